@@ -1,0 +1,56 @@
+# The whole set-up on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds and starts Lintara
+#   make test   installs what is missing, builds and runs every test
+# Also: make bench (benchmarks), make fuzz (a longer fuzzing run).
+
+BUILD        := build
+FUZZ_BUILD   := build-fuzz
+BUILD_TYPE   ?= RelWithDebInfo
+JOBS         ?= 2
+FUZZ_SECONDS ?= 300
+# make test fuzzes for this long before running the test suite.
+TEST_FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLINTARA_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Until the window is there, show what the cleaning does to the demonstration letter.
+run: build
+	@echo "== 示範文件 =="
+	@cat resources/demo_letter.txt
+	@echo "== lintara-clean 整理後 =="
+	@$(BUILD)/lintara-clean --report < resources/demo_letter.txt
+
+test: build fuzz-build
+	@echo "== fuzzing the cleaning core for $(TEST_FUZZ_SECONDS) s =="
+	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@ctest --test-dir $(BUILD) --output-on-failure
+
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DLINTARA_FUZZ=ON -DBUILD_TESTING=OFF \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@$(MAKE) --no-print-directory fuzz-run
+
+fuzz-run:
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_cleaning -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
+		-print_final_stats=1 $(FUZZ_BUILD)/corpus tests/fuzz/corpus 2>$(FUZZ_BUILD)/fuzz.log \
+		|| { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }
+	@grep -E "^stat::number_of_executed_units|^Done" $(FUZZ_BUILD)/fuzz.log || true
+
+bench: build
+	@bench/run-benchmarks $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(FUZZ_BUILD)

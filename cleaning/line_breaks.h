@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lintara {
+
+inline constexpr std::string_view kLineBreak = "\r\n";
+
+// The count of lines of a CR LF text (see LineList::count).
+std::int64_t countLines(std::string_view text);
+
+// Byte offset of the CR LF that ends the line starting at `from`, or npos.
+std::size_t findLineBreak(std::string_view text, std::size_t from);
+
+// Turns every CR LF, lone CR and lone LF into CR LF, as pasting into the text
+// area does.
+std::string toCrLf(std::string_view text);
+
+// Turns every CR LF into a single LF (for the clipboard or a pipe on Linux);
+// lone CRs stay as they are.
+std::string crLfToLf(std::string text);
+
+} // namespace lintara

@@ -1,0 +1,35 @@
+#include "pass_host.h"
+
+#include "join_pass.h"
+#include "strip_pass.h"
+
+namespace lintara {
+
+std::int64_t runStripPass(PassHost &host)
+{
+    const std::string marker = markerFromField(host.markerFieldText());
+    StripOutcome outcome = stripQuoteMarkers(host.letterText(), marker,
+                                             [&host](int percent) { host.setProgress(percent); });
+    const std::int64_t cycles = outcome.cycles;
+    // Every cycle removes a character, so no cycle means no change.
+    host.setLetterText(std::move(outcome.text), cycles > 0, {CaretPlacement::Kind::EndOfText, 0});
+    if (!host.passesAreQuiet()) host.showMessage(stripMessage(cycles, marker));
+    host.setProgress(0);
+    return cycles;
+}
+
+std::int64_t runJoinPass(PassHost &host)
+{
+    JoinOutcome outcome =
+        joinShortLines(host.letterText(), [&host](int percent) { host.setProgress(percent); });
+    const std::int64_t joins = outcome.joins;
+    const CaretPlacement caret = joins > 0
+                                     ? CaretPlacement{CaretPlacement::Kind::StartOfLine, outcome.caretLine}
+                                     : CaretPlacement{CaretPlacement::Kind::Unchanged, 0};
+    host.setLetterText(std::move(outcome.text), joins > 0, caret);
+    if (!host.passesAreQuiet()) host.showMessage(joinMessage(joins));
+    host.setProgress(0);
+    return joins;
+}
+
+} // namespace lintara

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lintara {
+
+// Where the caret goes after a pass has written the letter back.
+struct CaretPlacement {
+    enum class Kind {
+        EndOfText,   // the stripping pass rewrote every line
+        StartOfLine, // where the joining pass's last join removed its line
+        Unchanged,   // a joining pass that joined nothing
+    };
+    Kind kind = Kind::Unchanged;
+    std::int64_t line = 0; // for StartOfLine
+};
+
+// What a pass needs from the place that holds the letter: the main window,
+// or a test that stands in for it.
+class PassHost {
+public:
+    virtual ~PassHost() = default;
+
+    // The whole letter, lines separated by CR LF.
+    virtual std::string letterText() = 0;
+    virtual std::string markerFieldText() = 0;
+    virtual void setProgress(int percent) = 0;
+    // `changed` is false when the pass left the text as it was.
+    virtual void setLetterText(std::string text, bool changed, CaretPlacement caret) = 0;
+    // True while the automatic run is under way: the passes show no message.
+    virtual bool passesAreQuiet() = 0;
+    // Blocks until the user has closed the message.
+    virtual void showMessage(const std::string &message) = 0;
+};
+
+// A whole stripping pass as the window runs it: the steps with their
+// progress, the text written back, the message unless quiet, and the bar
+// back at 0 once the message is closed. Returns the cycle count.
+std::int64_t runStripPass(PassHost &host);
+
+// A whole joining pass, in the same order. Returns the join count, which the
+// window stores for the automatic run.
+std::int64_t runJoinPass(PassHost &host);
+
+} // namespace lintara

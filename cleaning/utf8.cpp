@@ -1,0 +1,74 @@
+#include "utf8.h"
+
+#include <cstring>
+
+namespace lintara::utf8 {
+
+std::int64_t big5Width(std::string_view text)
+{
+    // An ASCII byte is one character of width 1; a lead byte starts a
+    // character of width 2; continuation bytes add nothing.
+    std::int64_t width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            width += 1;
+        else if (!isContinuationByte(byte))
+            width += 2;
+    }
+    return width;
+}
+
+std::int64_t characterCount(std::string_view text)
+{
+    std::int64_t count = 0;
+    for (const char c : text)
+        count += isContinuationByte(static_cast<unsigned char>(c)) ? 0 : 1;
+    return count;
+}
+
+std::optional<std::size_t> firstInvalidByte(std::string_view text)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        // Letters are mostly ASCII line starts and CJK; skip ASCII eight bytes at a time.
+        if (i + 8 <= size) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, bytes + i, 8);
+            if ((chunk & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;  // overlong
+            if (lead == 0xED) high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;  // overlong
+            if (lead == 0xF4) high = 0x8F; // past U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > size) return i;
+        if (bytes[i + 1] < low || bytes[i + 1] > high) return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if (!isContinuationByte(bytes[i + k])) return i;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+} // namespace lintara::utf8

@@ -1,0 +1,56 @@
+#include "filter.h"
+
+#include "text_codec.h"
+
+#include "cleaning/clean_letter.h"
+#include "cleaning/join_pass.h"
+#include "cleaning/line_breaks.h"
+#include "cleaning/strip_pass.h"
+
+namespace lintara::cli {
+namespace {
+
+std::string at(const TextPosition &position)
+{
+    return "第 " + std::to_string(position.line) + " 行第 " + std::to_string(position.column) + " 字";
+}
+
+} // namespace
+
+std::variant<Filtered, FilterError> filterLetter(std::string input, const Options &options)
+{
+    const auto codec = TextCodec::open(options.encoding);
+    if (!codec) return FilterError{"不支援的編碼: " + options.encoding};
+
+    auto decoded = codec->decode(std::move(input));
+    if (const auto *failure = std::get_if<ConversionFailure>(&decoded))
+        return FilterError{at(failure->position) + "不是有效的 " + options.encoding + " 文字 (" +
+                           failure->culprit + ")"};
+
+    // The marker is the user's text too: in the same encoding as the letter.
+    auto marker = codec->decode(options.markerField);
+    if (std::holds_alternative<ConversionFailure>(marker))
+        return FilterError{"想去掉的字元不是有效的 " + options.encoding + " 文字"};
+    const std::string trimmedMarker = markerFromField(std::get<std::string>(marker));
+
+    std::string text = toCrLf(std::get<std::string>(decoded));
+    std::get<std::string>(decoded).clear();
+    std::get<std::string>(decoded).shrink_to_fit();
+
+    CleanedLetter cleaned = cleanLetter(std::move(text), trimmedMarker);
+    Filtered filtered;
+    if (options.report) {
+        filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
+        for (const std::int64_t joins : cleaned.joinsPerPass) filtered.report += joinMessage(joins) + "\n";
+    }
+
+    std::string cleanText = options.crlf ? std::move(cleaned.text) : crLfToLf(std::move(cleaned.text));
+    auto encoded = codec->encode(std::move(cleanText));
+    if (const auto *failure = std::get_if<ConversionFailure>(&encoded))
+        return FilterError{"整理好的信" + at(failure->position) + "「" + failure->culprit + "」無法用 " +
+                           options.encoding + " 表示"};
+    filtered.output = std::get<std::string>(std::move(encoded));
+    return filtered;
+}
+
+} // namespace lintara::cli

@@ -1,0 +1,60 @@
+// lintara-clean: the automatic run of Lintara as a pipe filter.
+
+#include "filter.h"
+#include "options.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBadInput = 1;
+constexpr int kBadUsage = 2;
+
+bool readAll(std::FILE *stream, std::string &into)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
+        into.append(buffer, got);
+        if (got < sizeof buffer) return !std::ferror(stream);
+    }
+}
+
+bool writeAll(std::FILE *stream, const std::string &bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
+}
+
+int fail(const std::string &message, int status)
+{
+    std::fprintf(stderr, "lintara-clean: %s\n", message.c_str());
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using namespace lintara::cli;
+    const auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto *error = std::get_if<std::string>(&parsed))
+        return fail(*error + "\n請用 lintara-clean --help 查看用法", kBadUsage);
+    const Options &options = std::get<Options>(parsed);
+    if (options.help) return writeAll(stdout, helpText()) ? 0 : kBadInput;
+    if (options.version) return writeAll(stdout, versionText()) ? 0 : kBadInput;
+
+    std::string input;
+    if (!readAll(stdin, input)) return fail(std::string("讀取標準輸入失敗: ") + std::strerror(errno), kBadInput);
+
+    auto result = filterLetter(std::move(input), options);
+    if (const auto *error = std::get_if<FilterError>(&result)) return fail(error->message, kBadInput);
+    const Filtered &filtered = std::get<Filtered>(result);
+    if (!filtered.report.empty()) std::fputs(filtered.report.c_str(), stderr);
+    if (!writeAll(stdout, filtered.output))
+        return fail(std::string("寫入標準輸出失敗: ") + std::strerror(errno), kBadInput);
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "options.h"
+
+#include <tuple>
+
+namespace lintara::cli {
+
+std::variant<Options, std::string> parseOptions(const std::vector<std::string> &arguments)
+{
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        // Options that take a value accept "--name value" and "--name=value".
+        const auto value = [&](const std::string &longName, const std::string &shortName,
+                               std::string &target) -> std::variant<bool, std::string> {
+            if (argument == longName || (!shortName.empty() && argument == shortName)) {
+                if (i + 1 >= arguments.size()) return "選項 " + argument + " 需要一個值";
+                target = arguments[++i];
+                return true;
+            }
+            if (argument.rfind(longName + "=", 0) == 0) {
+                target = argument.substr(longName.size() + 1);
+                return true;
+            }
+            return false;
+        };
+        bool matched = false;
+        for (const auto &[longName, shortName, target] :
+             {std::tuple<std::string, std::string, std::string *>{"--marker", "-m", &options.markerField},
+              std::tuple<std::string, std::string, std::string *>{"--encoding", "", &options.encoding}}) {
+            const auto result = value(longName, shortName, *target);
+            if (const auto *error = std::get_if<std::string>(&result)) return *error;
+            if (std::get<bool>(result)) {
+                matched = true;
+                break;
+            }
+        }
+        if (matched) continue;
+        if (argument == "--crlf") options.crlf = true;
+        else if (argument == "--report") options.report = true;
+        else if (argument == "-h" || argument == "--help") options.help = true;
+        else if (argument == "--version") options.version = true;
+        else return "不認得的參數: " + argument;
+    }
+    return options;
+}
+
+std::string helpText()
+{
+    return "用法: lintara-clean [選項] < 原信 > 整理好的信\n"
+           "\n"
+           "從標準輸入讀進一封被回覆或轉寄多次的信，去掉行首的引用符號(\">\"與空白)，\n"
+           "把被斷到下一行的短句接回前一行，直到沒有可以再接的行，再寫到標準輸出。\n"
+           "和 Lintara 視窗裡的「全自動」做的事一樣。\n"
+           "\n"
+           "選項:\n"
+           "  -m, --marker 字元   想去掉的字元(預設 \">\"，前後的空白不算)\n"
+           "      --encoding 編碼 輸入與輸出的編碼(預設 UTF-8，例如 BIG5、CP950)\n"
+           "      --crlf          輸出用 CR LF 換行(預設 LF)\n"
+           "      --report        在標準錯誤輸出印出吃掉的次數與每次段落整理的行數\n"
+           "  -h, --help          顯示這段說明\n"
+           "      --version       顯示版本\n"
+           "\n"
+           "輸入裡的 CR LF、單獨的 CR 或 LF 都當作換行。輸入有不合編碼的位元組，\n"
+           "或輸出編碼無法表示某個字時，會指出第幾行第幾字，結束狀態為 1，\n"
+           "標準輸出不寫任何東西。\n";
+}
+
+std::string versionText() { return "lintara-clean 1.3.0\n"; }
+
+} // namespace lintara::cli

@@ -1,0 +1,139 @@
+#include "text_codec.h"
+
+#include "cleaning/utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+namespace lintara::cli {
+namespace {
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+bool namesUtf8(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    return name == "UTF-8" || name == "UTF8";
+}
+
+std::string hexBytes(std::string_view bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!hex.empty()) hex += ' ';
+        hex += "0x";
+        hex += digits[byte >> 4];
+        hex += digits[byte & 0xF];
+    }
+    return hex;
+}
+
+// The UTF-8 character that starts at `offset`.
+std::string_view characterAt(std::string_view utf8, std::size_t offset)
+{
+    if (offset >= utf8.size()) return {};
+    const std::size_t length = utf8::sequenceLength(static_cast<unsigned char>(utf8[offset]));
+    return utf8.substr(offset, length);
+}
+
+} // namespace
+
+std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding)
+{
+    std::unique_ptr<TextCodec> codec(new TextCodec);
+    if (namesUtf8(encoding)) {
+        codec->isUtf8_ = true;
+        return codec;
+    }
+    codec->toUtf8_ = iconv_open("UTF-8", encoding.c_str());
+    codec->fromUtf8_ = iconv_open(encoding.c_str(), "UTF-8");
+    if (codec->toUtf8_ == kNoConverter || codec->fromUtf8_ == kNoConverter) return nullptr;
+    return codec;
+}
+
+TextCodec::~TextCodec()
+{
+    if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
+    if (fromUtf8_ != kNoConverter) iconv_close(fromUtf8_);
+}
+
+Converted<std::string> TextCodec::decode(std::string bytes) const
+{
+    if (isUtf8_) {
+        if (const auto bad = utf8::firstInvalidByte(bytes))
+            return ConversionFailure{positionOf(bytes, *bad), hexBytes(std::string_view(bytes).substr(*bad, 1))};
+        return bytes;
+    }
+    auto converted = convert(toUtf8_, bytes);
+    if (auto *stop = std::get_if<Stop>(&converted)) {
+        // What was converted before the stop is the UTF-8 of everything before the bad bytes.
+        const std::string_view bad = std::string_view(bytes).substr(stop->inputOffset, 2);
+        return ConversionFailure{positionOf(stop->outputSoFar, stop->outputSoFar.size()), hexBytes(bad)};
+    }
+    return std::get<std::string>(std::move(converted));
+}
+
+Converted<std::string> TextCodec::encode(std::string utf8) const
+{
+    if (isUtf8_) return utf8;
+    auto converted = convert(fromUtf8_, utf8);
+    if (auto *stop = std::get_if<Stop>(&converted))
+        return ConversionFailure{positionOf(utf8, stop->inputOffset),
+                                 std::string(characterAt(utf8, stop->inputOffset))};
+    return std::get<std::string>(std::move(converted));
+}
+
+std::variant<std::string, TextCodec::Stop> TextCodec::convert(iconv_t converter, std::string_view input)
+{
+    iconv(converter, nullptr, nullptr, nullptr, nullptr); // back to the initial state
+    std::string output(input.size() + input.size() / 2 + 16, '\0');
+    char *in = const_cast<char *>(input.data());
+    std::size_t inLeft = input.size();
+    std::size_t written = 0;
+    bool flushing = false;
+    for (;;) {
+        char *out = output.data() + written;
+        std::size_t outLeft = output.size() - written;
+        // A last call without input lets stateful encodings close their shift state.
+        const std::size_t result = flushing ? iconv(converter, nullptr, nullptr, &out, &outLeft)
+                                            : iconv(converter, &in, &inLeft, &out, &outLeft);
+        written = output.size() - outLeft;
+        if (result != static_cast<std::size_t>(-1)) {
+            if (flushing) break;
+            flushing = true;
+            continue;
+        }
+        if (errno == E2BIG) {
+            output.resize(output.size() * 2);
+            continue;
+        }
+        // EILSEQ: bytes that are no character, or a character the other side
+        // cannot hold; EINVAL: the input ends inside a character.
+        output.resize(written);
+        return Stop{static_cast<std::size_t>(in - input.data()), std::move(output)};
+    }
+    output.resize(written);
+    return output;
+}
+
+TextPosition positionOf(std::string_view utf8, std::size_t offset)
+{
+    TextPosition position{1, 1};
+    const std::size_t end = std::min(offset, utf8.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = utf8[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < end && utf8[i + 1] == '\n') ++i;
+            ++position.line;
+            position.column = 1;
+        } else if (!utf8::isContinuationByte(static_cast<unsigned char>(c))) {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+} // namespace lintara::cli

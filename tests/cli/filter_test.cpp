@@ -1,0 +1,96 @@
+#include "cli/filter.h"
+#include "cli/text_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace lintara::cli {
+namespace {
+
+Filtered cleaned(const std::string &input, const Options &options = {})
+{
+    auto result = filterLetter(input, options);
+    if (const auto *error = std::get_if<FilterError>(&result)) {
+        ADD_FAILURE() << error->message;
+        return {};
+    }
+    return std::get<Filtered>(result);
+}
+
+std::string errorOf(const std::string &input, const Options &options = {})
+{
+    auto result = filterLetter(input, options);
+    if (const auto *error = std::get_if<FilterError>(&result)) return error->message;
+    ADD_FAILURE() << "no error for " << testing::PrintToString(input);
+    return {};
+}
+
+const std::string kLong = "這一行很長這一行很長";
+
+TEST(Filter, CleansLikeTheAutomaticRun)
+{
+    const struct {
+        const char *what;
+        std::string input, output;
+    } cases[] = {
+        {"empty input", "", ""},
+        {"LF letter", "> > " + kLong + "\n> > 尾巴\n", kLong + "尾巴\n"},
+        {"CR LF letter", "> > " + kLong + "\r\n> > 尾巴\r\n", kLong + "尾巴\n"},
+        {"lone CRs are line breaks", "> " + kLong + "\r> 尾巴", kLong + "尾巴\n"},
+        {"mixed breaks", "> a" + kLong + "\n> b" + kLong + "\r\n> c" + kLong + "\r",
+         "a" + kLong + "\nb" + kLong + "\nc" + kLong + "\n"},
+        {"NUL characters stay", std::string("\0x", 2) + kLong, std::string("\0x", 2) + kLong},
+        {"characters outside the BMP stay", "> 😀" + kLong + "\n> 😀\n", "😀" + kLong + "😀\n"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(cleaned(c.input).output, c.output) << c.what;
+}
+
+TEST(Filter, HonoursMarkerCrlfAndReport)
+{
+    Options options;
+    options.markerField = " # ";
+    options.crlf = true;
+    options.report = true;
+    const Filtered result = cleaned("# " + kLong + "\n# ab\n# cd\n", options);
+    EXPECT_EQ(result.output, kLong + "abcd\r\n");
+    EXPECT_EQ(result.report, "總共吃了3個 '#'\n這次整理了1行!!\n這次整理了1行!!\n這次整理了0行!!\n");
+}
+
+TEST(Filter, ReadsAndWritesBig5)
+{
+    Options options;
+    options.encoding = "BIG5";
+    // "> > 中文" + LF + "> > 字" in Big5
+    const Filtered result = cleaned("> > \xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\n> > \xA6\x72\n", options);
+    EXPECT_EQ(result.output, "\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA6\x72\n");
+}
+
+TEST(Filter, BadInputNamesLineAndColumn)
+{
+    EXPECT_EQ(errorOf("第一行\n中文\xFF"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xFF)");
+    EXPECT_EQ(errorOf("ab\r\ncd\xED\xA0\x80"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xED)");
+
+    Options big5;
+    big5.encoding = "BIG5";
+    EXPECT_EQ(errorOf("ab\n\xA4\xA4\xFF\xFF", big5), "第 2 行第 2 字不是有效的 BIG5 文字 (0xFF 0xFF)");
+    EXPECT_EQ(errorOf("\xA4", big5), "第 1 行第 1 字不是有效的 BIG5 文字 (0xA4)"); // cut short at the end
+
+    Options unknown;
+    unknown.encoding = "NO-SUCH-ENCODING";
+    EXPECT_EQ(errorOf("abc", unknown), "不支援的編碼: NO-SUCH-ENCODING");
+}
+
+TEST(TextCodec, NamesTheCharacterAnEncodingCannotHold)
+{
+    // Letters decoded from an encoding always encode back, so this is checked on the codec itself.
+    const auto latin1 = TextCodec::open("ISO-8859-1");
+    ASSERT_TRUE(latin1);
+    auto encoded = latin1->encode("abc\ncd\xE2\x82\xAC");
+    ASSERT_TRUE(std::holds_alternative<ConversionFailure>(encoded));
+    const ConversionFailure &failure = std::get<ConversionFailure>(encoded);
+    EXPECT_EQ(failure.position.line, 2u);
+    EXPECT_EQ(failure.position.column, 3u);
+    EXPECT_EQ(failure.culprit, "\xE2\x82\xAC");
+}
+
+} // namespace
+} // namespace lintara::cli
