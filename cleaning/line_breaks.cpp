@@ -1,5 +1,6 @@
 #include "line_breaks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lintara {
@@ -31,20 +32,83 @@ std::int64_t countLines(std::string_view text)
 std::string toCrLf(std::string_view text)
 {
     std::string result;
-    result.reserve(text.size() + text.size() / 32);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t rest = text.find_first_of("\r\n", i);
-        if (rest == std::string_view::npos) {
-            result.append(text.substr(i));
-            break;
-        }
-        result.append(text.substr(i, rest - i));
+    result.reserve(text.size() + text.size() / 16);
+    const char *data = text.data();
+    const std::size_t size = text.size();
+    // The next CR and the next LF, each searched again only once passed, so
+    // a text without any CR is not rescanned for one at every line.
+    const auto next = [&](char c, std::size_t from) {
+        const void *found = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char *>(found) - data) : size;
+    };
+    std::size_t nextCr = next('\r', 0);
+    std::size_t nextLf = next('\n', 0);
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t lineEnd = std::min(nextCr, nextLf);
+        result.append(data + at, lineEnd - at);
+        if (lineEnd == size) break;
         result.append(kLineBreak);
-        const bool pair = text[rest] == '\r' && rest + 1 < text.size() && text[rest + 1] == '\n';
-        i = rest + (pair ? 2 : 1);
+        const bool pair = lineEnd == nextCr && lineEnd + 1 == nextLf && nextLf < size;
+        at = lineEnd + (pair ? 2 : 1);
+        if (nextCr < at) nextCr = next('\r', at);
+        if (nextLf < at) nextLf = next('\n', at);
     }
     return result;
+}
+
+void makeLineBreaksCrLf(std::string &text)
+{
+    constexpr std::size_t none = std::string::npos;
+    // Count the lone CRs and LFs, each of which gains a byte.
+    std::size_t added = 0;
+    {
+        const char *data = text.data();
+        const std::size_t size = text.size();
+        const auto next = [&](char c, std::size_t from) {
+            const void *found = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+            return found ? static_cast<std::size_t>(static_cast<const char *>(found) - data) : size;
+        };
+        std::size_t nextCr = next('\r', 0);
+        std::size_t nextLf = next('\n', 0);
+        while (std::min(nextCr, nextLf) < size) {
+            const std::size_t at = std::min(nextCr, nextLf);
+            const bool pair = at == nextCr && at + 1 == nextLf && nextLf < size;
+            if (!pair) ++added;
+            const std::size_t after = at + (pair ? 2 : 1);
+            if (nextCr < after) nextCr = next('\r', after);
+            if (nextLf < after) nextLf = next('\n', after);
+        }
+    }
+    if (added == 0) return;
+
+    // Fill from the back, so that nothing is overwritten before it is read.
+    const std::size_t oldSize = text.size();
+    text.resize(oldSize + added);
+    char *data = text.data();
+    // The last CR and the last LF before `end`, each searched again only once passed.
+    const auto previous = [&](char c, std::size_t end) {
+        const void *found = end > 0 ? memrchr(data, c, end) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char *>(found) - data) : none;
+    };
+    std::size_t read = oldSize; // bytes [0, read) are still to move
+    std::size_t write = text.size();
+    std::size_t lastCr = previous('\r', read);
+    std::size_t lastLf = previous('\n', read);
+    while (read > 0) {
+        const std::size_t breakAt = lastCr == none ? lastLf : lastLf == none ? lastCr : std::max(lastCr, lastLf);
+        const std::size_t segmentStart = breakAt == none ? 0 : breakAt + 1;
+        write -= read - segmentStart;
+        std::memmove(data + write, data + segmentStart, read - segmentStart);
+        if (breakAt == none) break;
+        // An LF with a CR right before it is one pair; anything else stands alone.
+        const bool pair = breakAt == lastLf && breakAt > 0 && lastCr == breakAt - 1;
+        read = pair ? breakAt - 1 : breakAt;
+        data[--write] = '\n';
+        data[--write] = '\r';
+        if (lastCr != none && lastCr >= read) lastCr = previous('\r', read);
+        if (lastLf != none && lastLf >= read) lastLf = previous('\n', read);
+    }
 }
 
 std::string crLfToLf(std::string text)

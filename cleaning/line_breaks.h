@@ -19,6 +19,11 @@ std::size_t findLineBreak(std::string_view text, std::size_t from);
 // area does.
 std::string toCrLf(std::string_view text);
 
+// The same, in place: a large letter then needs no second buffer when the
+// string has room for the added CRs (reserve size + size / 16 for ordinary
+// mail).
+void makeLineBreaksCrLf(std::string &text);
+
 // Turns every CR LF into a single LF (for the clipboard or a pipe on Linux);
 // lone CRs stay as they are.
 std::string crLfToLf(std::string text);

@@ -27,6 +27,89 @@ bool startsCycle(std::string_view line, std::string_view marker)
     return !line.empty() && (line.front() == ' ' || (!marker.empty() && line.starts_with(marker)));
 }
 
+// The one-character marker as bytes: a single byte (the usual ">"), or the
+// bytes of one Chinese or other non-ASCII character.
+struct ByteMarker {
+    char byte;
+    std::size_t size() const { return 1; }
+    bool at(std::string_view line, std::size_t i) const { return line[i] == byte; }
+    std::size_t find(std::string_view line, std::size_t from) const { return line.find(byte, from); }
+};
+struct SequenceMarker {
+    std::string_view bytes;
+    std::size_t size() const { return bytes.size(); }
+    bool at(std::string_view line, std::size_t i) const { return line.compare(i, bytes.size(), bytes) == 0; }
+    std::size_t find(std::string_view line, std::size_t from) const { return line.find(bytes, from); }
+};
+
+template <typename Marker>
+std::size_t stripOneCharacter(std::string_view line, const Marker &marker, char *out, std::int64_t &cycles)
+{
+    // Each cycle removes the first remaining marker and the first remaining
+    // space, so what has gone is always every marker before `markerCut`,
+    // every space before `spaceCut`, and whatever lies before `head`, the
+    // first character still there. A cycle runs while that character is a
+    // marker or a space. The cuts are found lazily: when the head itself is
+    // the character to remove no search is needed, so the usual "> > text"
+    // costs no scan of the rest of the line.
+    const std::size_t size = line.size();
+    std::size_t head = 0;
+    std::size_t markerCut = 0;
+    std::size_t spaceCut = 0;
+    const auto markerAt = [&](std::size_t at) { return marker.at(line, at); };
+    const auto cutAfterNext = [size](std::size_t found, std::size_t width) {
+        return found == npos ? size : found + width;
+    };
+    for (;;) {
+        while (head < size) {
+            if (line[head] == ' ' && head < spaceCut) ++head;
+            else if (head < markerCut && markerAt(head)) head += marker.size();
+            else break;
+        }
+        if (head >= size) break;
+        if (line[head] == ' ') {
+            markerCut = cutAfterNext(marker.find(line, markerCut), marker.size());
+            spaceCut = head + 1;
+        } else if (markerAt(head)) {
+            markerCut = head + marker.size();
+            spaceCut = cutAfterNext(line.find(' ', spaceCut), 1);
+        } else {
+            break;
+        }
+        ++cycles;
+    }
+
+    // Copy what remains after `head`, leaving out the removed markers and
+    // spaces that lie further on.
+    const auto removedSpaceFrom = [&](std::size_t from) {
+        const std::size_t at = from < spaceCut ? line.find(' ', from) : npos;
+        return at < spaceCut ? at : npos;
+    };
+    const auto removedMarkerFrom = [&](std::size_t from) {
+        const std::size_t at = from < markerCut ? marker.find(line, from) : npos;
+        return at < markerCut ? at : npos;
+    };
+    std::size_t written = 0;
+    std::size_t at = head;
+    std::size_t space = removedSpaceFrom(at);
+    std::size_t mark = removedMarkerFrom(at);
+    while (at < size) {
+        const std::size_t removed = std::min(space, mark);
+        const std::size_t keepEnd = removed == npos ? size : removed;
+        std::memmove(out + written, line.data() + at, keepEnd - at);
+        written += keepEnd - at;
+        if (removed == npos) break;
+        if (removed == space) {
+            at = removed + 1;
+            space = removedSpaceFrom(at);
+        } else {
+            at = removed + marker.size();
+            mark = removedMarkerFrom(at);
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 LineStripper::LineStripper(std::string_view marker) : marker_(marker)
@@ -41,7 +124,8 @@ std::size_t LineStripper::strip(std::string_view line, char *out, std::int64_t &
         return line.size();
     }
     if (markerCharacters_.empty()) return stripLeadingSpaces(line, out, cycles);
-    if (markerCharacters_.size() == 1) return stripOneCharacterMarker(line, out, cycles);
+    if (marker_.size() == 1) return stripOneCharacter(line, ByteMarker{marker_[0]}, out, cycles);
+    if (markerCharacters_.size() == 1) return stripOneCharacter(line, SequenceMarker{marker_}, out, cycles);
     return stripLongMarker(line, out, cycles);
 }
 
@@ -54,67 +138,6 @@ std::size_t LineStripper::stripLeadingSpaces(std::string_view line, char *out, s
     cycles += static_cast<std::int64_t>(head);
     std::memmove(out, line.data() + head, line.size() - head);
     return line.size() - head;
-}
-
-std::size_t LineStripper::stripOneCharacterMarker(std::string_view line, char *out,
-                                                  std::int64_t &cycles) const
-{
-    // Each cycle removes the first remaining marker and the first remaining
-    // space, so what has gone is always every marker before `markerAt` and
-    // every space before `spaceAt` (npos: all of them), plus whatever lies
-    // before `head`, the first character still there. A cycle runs while that
-    // character is the first remaining marker or the first remaining space.
-    const std::string_view marker = marker_;
-    std::size_t head = 0;
-    std::size_t markerAt = line.find(marker);
-    std::size_t spaceAt = line.find(' ');
-    for (;;) {
-        while (head < line.size()) {
-            if (line[head] == ' ' && head < spaceAt) {
-                ++head;
-            } else if (head < markerAt && line.compare(head, marker.size(), marker) == 0) {
-                head += marker.size();
-            } else {
-                break;
-            }
-        }
-        if (head >= line.size() || (head != markerAt && head != spaceAt)) break;
-        if (markerAt != npos) markerAt = line.find(marker, markerAt + marker.size());
-        if (spaceAt != npos) spaceAt = line.find(' ', spaceAt + 1);
-        ++cycles;
-    }
-
-    // Copy what remains after `head`, leaving out the removed markers and
-    // spaces that lie further on.
-    const std::size_t spaceLimit = std::min(spaceAt, line.size());
-    const std::size_t markerLimit = std::min(markerAt, line.size());
-    const auto nextRemovedSpace = [&](std::size_t from) {
-        const std::size_t at = from < spaceLimit ? line.find(' ', from) : npos;
-        return at < spaceLimit ? at : npos;
-    };
-    const auto nextRemovedMarker = [&](std::size_t from) {
-        const std::size_t at = from < markerLimit ? line.find(marker, from) : npos;
-        return at < markerLimit ? at : npos;
-    };
-    std::size_t written = 0;
-    std::size_t at = head;
-    std::size_t space = nextRemovedSpace(at);
-    std::size_t mark = nextRemovedMarker(at);
-    while (at < line.size()) {
-        const std::size_t removed = std::min(space, mark);
-        const std::size_t keepEnd = removed == npos ? line.size() : removed;
-        std::memmove(out + written, line.data() + at, keepEnd - at);
-        written += keepEnd - at;
-        if (removed == npos) break;
-        if (removed == space) {
-            at = removed + 1;
-            space = nextRemovedSpace(at);
-        } else {
-            at = removed + marker.size();
-            mark = nextRemovedMarker(at);
-        }
-    }
-    return written;
 }
 
 std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std::int64_t &cycles)

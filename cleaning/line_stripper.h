@@ -22,7 +22,6 @@ public:
 
 private:
     std::size_t stripLeadingSpaces(std::string_view line, char *out, std::int64_t &cycles) const;
-    std::size_t stripOneCharacterMarker(std::string_view line, char *out, std::int64_t &cycles) const;
     std::size_t stripLongMarker(std::string_view line, char *out, std::int64_t &cycles);
 
     std::string marker_;

@@ -1,5 +1,6 @@
 #include "utf8.h"
 
+#include <bit>
 #include <cstring>
 
 namespace lintara::utf8 {
@@ -46,6 +47,21 @@ std::optional<std::size_t> firstInvalidByte(std::string_view text)
         if (lead < 0x80) {
             ++i;
             continue;
+        }
+        // Most of a Chinese letter is three-byte characters: check a run of
+        // them with one load and mask each (E0 and ED, with their narrower
+        // second byte, take the general path below).
+        if constexpr (std::endian::native == std::endian::little) {
+            bool advanced = false;
+            while (i + 4 <= size) {
+                std::uint32_t word;
+                std::memcpy(&word, bytes + i, 4);
+                const std::uint32_t lead3 = word & 0xFF;
+                if ((word & 0x00C0C0F0) != 0x008080E0 || lead3 == 0xE0 || lead3 == 0xED) break;
+                i += 3;
+                advanced = true;
+            }
+            if (advanced) continue;
         }
         std::size_t length;
         unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte

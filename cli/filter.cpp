@@ -33,9 +33,8 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
         return FilterError{"想去掉的字元不是有效的 " + options.encoding + " 文字"};
     const std::string trimmedMarker = markerFromField(std::get<std::string>(marker));
 
-    std::string text = toCrLf(std::get<std::string>(decoded));
-    std::get<std::string>(decoded).clear();
-    std::get<std::string>(decoded).shrink_to_fit();
+    std::string text = std::get<std::string>(std::move(decoded));
+    makeLineBreaksCrLf(text);
 
     CleanedLetter cleaned = cleanLetter(std::move(text), trimmedMarker);
     Filtered filtered;

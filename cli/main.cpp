@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kBadInput = 1;
@@ -16,6 +18,13 @@ constexpr int kBadUsage = 2;
 
 bool readAll(std::FILE *stream, std::string &into)
 {
+    // A file redirected to standard input tells its size. Reserve room for
+    // the CRs the line breaks gain too, so the letter stays in one buffer.
+    struct stat status {};
+    if (fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        into.reserve(size + size / 16 + 64);
+    }
     char buffer[1 << 16];
     for (;;) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
