@@ -62,7 +62,8 @@ JoinOutcome joinShortLines(std::string text, const ProgressCallback &progress)
     LineReader reader(text);
     std::size_t write = 0;
     const auto put = [&](std::string_view bytes) {
-        std::memmove(text.data() + write, bytes.data(), bytes.size());
+        // Until the first join the text stays where it is.
+        if (text.data() + write != bytes.data()) std::memmove(text.data() + write, bytes.data(), bytes.size());
         write += bytes.size();
     };
     const auto putLineBreak = [&] {
