@@ -29,57 +29,72 @@ std::int64_t countLines(std::string_view text)
     return lastLineEmpty ? lines - 1 : lines;
 }
 
+namespace {
+
+// Finds the line breaks of every kind (CR LF, lone CR, lone LF) in order.
+// The next CR and the next LF are each searched again only once passed, so
+// a text without any CR is not rescanned for one at every line.
+class AnyLineBreaks {
+public:
+    explicit AnyLineBreaks(std::string_view text)
+        : text_(text), nextCr_(find('\r', 0)), nextLf_(find('\n', 0))
+    {
+    }
+
+    // The next break: its offset and length (2 for CR LF, else 1). False
+    // when there is none left.
+    bool next(std::size_t &at, std::size_t &length)
+    {
+        at = std::min(nextCr_, nextLf_);
+        if (at == text_.size()) return false;
+        const bool pair = at == nextCr_ && at + 1 == nextLf_ && nextLf_ < text_.size();
+        length = pair ? 2 : 1;
+        const std::size_t after = at + length;
+        if (nextCr_ < after) nextCr_ = find('\r', after);
+        if (nextLf_ < after) nextLf_ = find('\n', after);
+        return true;
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const
+    {
+        const void *found = from < text_.size() ? std::memchr(text_.data() + from, c, text_.size() - from) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char *>(found) - text_.data()) : text_.size();
+    }
+
+    std::string_view text_;
+    std::size_t nextCr_;
+    std::size_t nextLf_;
+};
+
+} // namespace
+
 std::string toCrLf(std::string_view text)
 {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
-    const char *data = text.data();
-    const std::size_t size = text.size();
-    // The next CR and the next LF, each searched again only once passed, so
-    // a text without any CR is not rescanned for one at every line.
-    const auto next = [&](char c, std::size_t from) {
-        const void *found = from < size ? std::memchr(data + from, c, size - from) : nullptr;
-        return found ? static_cast<std::size_t>(static_cast<const char *>(found) - data) : size;
-    };
-    std::size_t nextCr = next('\r', 0);
-    std::size_t nextLf = next('\n', 0);
+    AnyLineBreaks breaks(text);
+    std::size_t lineStart = 0;
     std::size_t at = 0;
-    while (at < size) {
-        const std::size_t lineEnd = std::min(nextCr, nextLf);
-        result.append(data + at, lineEnd - at);
-        if (lineEnd == size) break;
+    std::size_t length = 0;
+    while (breaks.next(at, length)) {
+        result.append(text.substr(lineStart, at - lineStart));
         result.append(kLineBreak);
-        const bool pair = lineEnd == nextCr && lineEnd + 1 == nextLf && nextLf < size;
-        at = lineEnd + (pair ? 2 : 1);
-        if (nextCr < at) nextCr = next('\r', at);
-        if (nextLf < at) nextLf = next('\n', at);
+        lineStart = at + length;
     }
+    result.append(text.substr(lineStart));
     return result;
 }
 
 void makeLineBreaksCrLf(std::string &text)
 {
     constexpr std::size_t none = std::string::npos;
-    // Count the lone CRs and LFs, each of which gains a byte.
+    // Every lone CR or LF gains a byte.
     std::size_t added = 0;
-    {
-        const char *data = text.data();
-        const std::size_t size = text.size();
-        const auto next = [&](char c, std::size_t from) {
-            const void *found = from < size ? std::memchr(data + from, c, size - from) : nullptr;
-            return found ? static_cast<std::size_t>(static_cast<const char *>(found) - data) : size;
-        };
-        std::size_t nextCr = next('\r', 0);
-        std::size_t nextLf = next('\n', 0);
-        while (std::min(nextCr, nextLf) < size) {
-            const std::size_t at = std::min(nextCr, nextLf);
-            const bool pair = at == nextCr && at + 1 == nextLf && nextLf < size;
-            if (!pair) ++added;
-            const std::size_t after = at + (pair ? 2 : 1);
-            if (nextCr < after) nextCr = next('\r', after);
-            if (nextLf < after) nextLf = next('\n', after);
-        }
-    }
+    AnyLineBreaks breaks(text);
+    std::size_t at = 0;
+    std::size_t length = 0;
+    while (breaks.next(at, length)) added += length == 1 ? 1 : 0;
     if (added == 0) return;
 
     // Fill from the back, so that nothing is overwritten before it is read.
