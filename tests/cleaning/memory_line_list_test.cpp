@@ -15,6 +15,15 @@ namespace lintara {
 namespace {
 
 
+TEST(MemoryLineList, OnlyCrLfPairsDivideLines)
+{
+    // The text area never holds a lone CR or LF (pasting makes them line
+    // breaks), so only the in-memory list meets them.
+    MemoryLineList lines("a\rb\nc\r\nd");
+    EXPECT_EQ(lines.count(), 2);
+    EXPECT_EQ(lines.line(0), "a\rb\nc");
+}
+
 TEST(MemoryLineListCaret, StandsAfterWhatAWriteInserted)
 {
     MemoryLineList lines("ab\r\ncd\r\nef");

@@ -47,7 +47,6 @@ TYPED_TEST_P(LineListConformance, CountsLinesWithoutTheEmptyLastOne)
         {"\r\n", 1},
         {"a\r\n\r\n", 2},
         {"a\r\nb", 2},
-        {"a\rb\nc", 1}, // only CR LF pairs divide lines
         {"中文\r\n字", 2},
     };
     for (const auto &c : cases) {
@@ -70,7 +69,7 @@ TYPED_TEST_P(LineListConformance, ReadsLinesAndEmptyPastTheEnd)
         {"a\r\nb", 2, ""},
         {"a\r\nb\r\n", 2, ""},
         {"a\r\nb", -1, ""},
-        {"a\rb\r\nc", 0, "a\rb"},
+        {"a\r\n中\u00A0文\u2028字", 1, "中\u00A0文\u2028字"}, // no-break and line separators are characters
         {"x\r\n" + longLine + "\r\ny", 1, longLine}, // read whole, no 4096-byte cut
     };
     for (const auto &c : cases) {
@@ -106,7 +105,7 @@ TYPED_TEST_P(LineListConformance, WritesGiveTheExactText)
         {"delete the last counted line", "a\r\nb\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\n", 1},
         {"delete the only line", "abc", [](LineList &l) { l.deleteLine(0); }, "", 0},
         {"delete the uncounted last line", "a\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\n", 1},
-        {"delete an empty last line", "a\r\n\r\nb\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\nb\r\n",
+        {"delete an empty line", "a\r\n\r\nb\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\nb\r\n",
          2},
         {"delete past the end", "a\r\nb", [](LineList &l) { l.deleteLine(5); }, "a\r\nb", 2},
         {"delete at a negative index", "a\r\nb", [](LineList &l) { l.deleteLine(-1); }, "a\r\nb", 2},

@@ -1,0 +1,264 @@
+// The main window and its commands, on real widgets and the real clipboard.
+
+#include "widget_test_support.h"
+
+#include "letter_text.h"
+#include "lintara_application.h"
+#include "text_area_line_list.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include "cleaning/clean_letter.h"
+#include "cleaning/line_breaks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace lintara::ui {
+namespace {
+
+using testing::answerMessageBoxes;
+using testing::crlf;
+
+std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
+
+void setArea(const std::string &letter) { Form1->Memo1->setPlainText(textFromLetter(letter)); }
+
+void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form1->Button4Click();
+        Form1->Edit1->setText(QStringLiteral(">"));
+        Form1->ProgressBar1->setValue(0);
+    }
+};
+
+TEST_F(MainWindow, StartsEmptyWithItsCaptionAndMarker)
+{
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(">"));
+    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+    EXPECT_EQ(Form1->size(), QSize(604, 404));
+    EXPECT_EQ(DemoText, testing::demoLetterFile()); // taken from the area's initial lines
+    EXPECT_EQ(Form1->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST_F(MainWindow, DemonstrationLetterIsAppended)
+{
+    TextAreaLineList lines(Form1->Memo1);
+    Form1->Button7Click();
+    EXPECT_EQ(lines.count(), 22);
+    EXPECT_EQ(lines.line(21), "");
+    EXPECT_TRUE(areaText().ends_with("\r\n\r\n"));
+    Form1->Button7Click();
+    EXPECT_EQ(lines.count(), 44);
+
+    setArea("typed");
+    Form1->Button7Click();
+    EXPECT_EQ(lines.count(), 22);
+    EXPECT_EQ(areaText(), "typed\r\n" + DemoText);
+}
+
+TEST_F(MainWindow, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
+{
+    setArea("abcdef");
+    QTextCursor cursor = Form1->Memo1->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    Form1->Memo1->setTextCursor(cursor);
+    setClipboard(QStringLiteral("中\n文"));
+    Form1->Button6Click();
+    EXPECT_EQ(areaText(), "ab中\r\n文ef");
+
+    QGuiApplication::clipboard()->clear();
+    Form1->Button6Click();
+    EXPECT_EQ(areaText(), "ab中\r\n文ef");
+}
+
+TEST_F(MainWindow, CopyLeavesAllSelectedAndSaysSoOnce)
+{
+    setArea(crlf("第一行|第二行\u00A0"));
+    const auto texts = answerMessageBoxes([] { Form1->Button3Click(); });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
+    EXPECT_EQ(Form1->Memo1->textCursor().selectedText().size(), Form1->Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(clipboardText(), QStringLiteral("第一行\n第二行\u00A0")); // the no-break space stays one
+}
+
+TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
+{
+    Form1->Button7Click();
+    int barWhileOpen = -1;
+    const auto texts = answerMessageBoxes([] { Form1->Button1Click(); },
+                                          [&] { barWhileOpen = Form1->ProgressBar1->value(); });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], QStringLiteral("總共吃了42個 '>'"));
+    EXPECT_EQ(barWhileOpen, 100);
+    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+    EXPECT_EQ(Form1->Memo1->textCursor().position(), Form1->Memo1->document()->characterCount() - 1);
+
+    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }), std::vector<QString>{QStringLiteral("這次整理了1行!!")});
+    EXPECT_EQ(Form1->FJoinedCount, 1);
+    // The caret stands where the joined line was removed: the start of line 14.
+    EXPECT_EQ(Form1->Memo1->textCursor().blockNumber(), 14);
+    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }), std::vector<QString>{QStringLiteral("這次整理了0行!!")});
+    EXPECT_EQ(Form1->FJoinedCount, 0);
+}
+
+TEST_F(MainWindow, ClearKeepsTheMarkerField)
+{
+    Form1->Edit1->setText(QStringLiteral("#"));
+    setArea("abc");
+    Form1->Button4Click();
+    EXPECT_EQ(areaText(), "");
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("#"));
+}
+
+TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
+{
+    // The letter as "4.Copy全文" copies it right after "示範文件" on an empty area.
+    Form1->Button7Click();
+    answerMessageBoxes([] { Form1->Button3Click(); });
+    setArea("typed text goes");
+
+    const auto texts = answerMessageBoxes([] { Form1->Button9Click(); });
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(areaText(), "");
+    EXPECT_FALSE(Form1->FAutoRunning);
+    EXPECT_EQ(Form1->FJoinedCount, 0);
+    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+
+    std::string expected = crLfToLf(cleanLetter(DemoText + "\r\n", ">").text);
+    EXPECT_EQ(clipboardText().toStdString(), expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 21); // 21 counted lines
+
+    // A second run finds nothing more to do.
+    answerMessageBoxes([] { Form1->Button9Click(); });
+    EXPECT_EQ(clipboardText().toStdString(), expected);
+
+    // And the commands speak again afterwards.
+    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }).size(), 1u);
+}
+
+TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
+{
+    const std::string longLine(1'000'000, 'x');
+    const struct {
+        const char *what;
+        QString marker;
+        QString clipboard;
+    } cases[] = {
+        {"a user's marker", QStringLiteral("#"), QStringLiteral("# # 這一行很長這一行很長\n# # 尾巴\n")},
+        {"NUL characters", QStringLiteral(">"), QString(QChar(0)) + QStringLiteral("> a\0b這一行很長")},
+        {"lone CR and LF mixed with CR LF", QStringLiteral(">"), QStringLiteral("> 第一行很長很長很長\r> a\n> 第三行很長很長很長\r\n> b")},
+        {"outside the basic plane", QStringLiteral(">"), QStringLiteral("> 😀😀😀😀😀😀😀\n> 😀\n")},
+        {"a lone surrogate", QStringLiteral(">"), QStringLiteral("> 很長很長很長很長") + QChar(0xD800) + QStringLiteral("\n> ") + QChar(0xDC00)},
+        {"a Chinese marker", QStringLiteral("中"), QStringLiteral("中 文字中很長很長很長\n 中文")},
+        {"a marker longer than every line", QStringLiteral(">>>>>>>>>>>>>>>>>>>>"), QStringLiteral("> a\n>> b\n")},
+        {"one line of a million characters", QStringLiteral(">"), QStringLiteral("> ") + QString::fromStdString(longLine)},
+    };
+    for (const auto &c : cases) {
+        Form1->Edit1->setText(c.marker);
+        setClipboard(c.clipboard);
+        answerMessageBoxes([] { Form1->Button9Click(); });
+        // Pasting makes every kind of line break a line break.
+        QString pasted = c.clipboard;
+        pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        const std::string letter = letterFromText(pasted);
+        const std::string cleaned = cleanLetter(letter, letterFromText(c.marker.trimmed())).text;
+        // Compared as UTF-16: a lone high and a lone low surrogate joined
+        // onto one line become a pair, and that is what they then are.
+        EXPECT_EQ(clipboardText(), textFromLetter(crLfToLf(cleaned))) << c.what;
+    }
+}
+
+TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
+{
+    const QPoint place = Form1->pos();
+    for (int round = 0; round < 3; ++round) {
+        Form1->Image1Click();
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_FALSE(Form1->isInputEnabled());
+        EXPECT_TRUE(Form1->Button7->isEnabled()); // not greyed, its own state untouched
+        QTest::mouseClick(Form1->Button7, Qt::LeftButton);
+        QTest::keyClicks(Form1->Memo1, QStringLiteral("typed"));
+        EXPECT_EQ(areaText(), "") << "the main window took input while blocked";
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_TRUE(Form1->isInputEnabled());
+    }
+
+    Form1->Button8Click();
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form1->isInputEnabled());
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+
+    // Every other way out gives the main window back too.
+    Form1->Button8Click();
+    QTest::keyClick(Form3, Qt::Key_Escape);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+    Form1->Image1Click();
+    Form2->close();
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+
+    // And the main window takes input again, in its place.
+    QTest::mouseClick(Form1->Button7, Qt::LeftButton);
+    EXPECT_EQ(TextAreaLineList(Form1->Memo1).count(), 22);
+    EXPECT_EQ(Form1->pos(), place);
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(MainWindow, AnErrorInAHandlerGoesToTheErrorBox)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto texts = answerMessageBoxes(
+        [] { runHandler([] { throw std::runtime_error("Out of memory"); }); },
+        [&] { icon = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->icon(); });
+    EXPECT_EQ(texts, std::vector<QString>{QStringLiteral("Out of memory.")});
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(MainWindow, SlidesInOnItsFirstActivationOnly)
+{
+    // The test program showed the window as start-up does.
+    ASSERT_EQ(Form1->FSlidIn, 1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = Form1->frameGeometry().size();
+    EXPECT_EQ(Form1->frameGeometry().left(), (screen.width() - outer.width()) / 2);
+    // It came down from above the screen and stopped near its centred top.
+    const int centredTop = (screen.height() - outer.height()) / 2;
+    int expectedTop = -350;
+    for (int k = 0; expectedTop < centredTop - 20; ++k) expectedTop += 30 * k;
+    EXPECT_EQ(Form1->frameGeometry().top(), expectedTop);
+
+    // A later activation leaves it where it is.
+    Form1->move(Form1->x(), 150);
+    Form1->Image1Click();
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QApplication::setActiveWindow(Form1);
+    QTest::qWait(20);
+    EXPECT_EQ(Form1->frameGeometry().top(), 150);
+}
+
+} // namespace
+} // namespace lintara::ui

@@ -1,0 +1,49 @@
+#include "widget_test_support.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+namespace lintara::ui::testing {
+
+std::vector<QString> answerMessageBoxes(const std::function<void()> &action, const std::function<void()> &whileOpen)
+{
+    std::vector<QString> texts;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        texts.push_back(box->text());
+        if (whileOpen) whileOpen();
+        QTest::keyClick(box, Qt::Key_Enter);
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return texts;
+}
+
+std::string demoLetterFile()
+{
+    std::ifstream file(LINTARA_DEMO_LETTER, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::string crlf(const std::string &lines)
+{
+    std::string text;
+    for (const char c : lines) {
+        if (c == '|') text += "\r\n";
+        else text += c;
+    }
+    return text;
+}
+
+} // namespace lintara::ui::testing

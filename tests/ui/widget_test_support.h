@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lintara::ui::testing {
+
+// Runs `action`, which is expected to open message boxes; each box is
+// read and closed with Enter as soon as it is up. Returns the texts of the
+// boxes in the order they came. `whileOpen` runs while each box is open.
+std::vector<QString> answerMessageBoxes(const std::function<void()> &action,
+                                        const std::function<void()> &whileOpen = {});
+
+// The demonstration letter file as it is on disk (UTF-8, CR LF).
+std::string demoLetterFile();
+
+// A letter with "|" for each CR LF.
+std::string crlf(const std::string &lines);
+
+} // namespace lintara::ui::testing

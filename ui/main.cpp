@@ -1,0 +1,18 @@
+// Lintara: tidies quoted Traditional Chinese e-mail.
+
+#include "lintara_application.h"
+#include "program_windows.h"
+#include "unit1.h"
+
+int main(int argc, char **argv)
+{
+    using namespace lintara::ui;
+    LintaraApplication application(argc, argv);
+    createProgramWindows();
+    // The first showing activates the window, which plays the slide-in.
+    Form1->show();
+    Form1->activateWindow();
+    application.exec();
+    destroyProgramWindows();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QMessageBox;
+
+namespace lintara::ui {
+
+// The caption of every box the program shows: the program file's name
+// without its folder and without everything from its first "." on, every
+// character after the first in lower case ("LINTARA.BIN" gives "Lintara").
+QString applicationTitleFor(const QString &programPath);
+QString applicationTitle();
+
+// The text of the error box: the error's message with a "." added unless it
+// already ends in "." or in a character that sorts before it.
+QString errorBoxText(const QString &message);
+
+// The program's one kind of message box: modal, no icon, the text, one OK
+// that answers Enter and Esc, centred on the screen. Returns when it closes.
+void showProgramMessage(const QString &text);
+
+// An error that ended an event handler: the same box with the stop icon.
+void showErrorBox(const QString &message);
+
+} // namespace lintara::ui

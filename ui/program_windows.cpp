@@ -1,0 +1,32 @@
+#include "program_windows.h"
+
+#include "lintara_application.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace lintara::ui {
+
+void createProgramWindows()
+{
+    Form1 = new TForm1;
+    // The version window's definition has it visible: it is shown (and so
+    // centred) as it is created, and hidden before any event is handled.
+    Form3 = new TForm3;
+    Form3->setVisible(true);
+    Form3->setVisible(false);
+    Form2 = new TForm2;
+    Form2->setVisible(false);
+}
+
+void destroyProgramWindows()
+{
+    delete Form2;
+    Form2 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+} // namespace lintara::ui

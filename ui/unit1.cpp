@@ -1,0 +1,349 @@
+#include "unit1.h"
+
+#include "fonts.h"
+#include "input_gate.h"
+#include "letter_text.h"
+#include "lintara_application.h"
+#include "picture_box.h"
+#include "program_messages.h"
+#include "secondary_window.h"
+#include "slide_in.h"
+#include "text_area_line_list.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include "cleaning/line_breaks.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QThread>
+
+#include <limits>
+
+namespace lintara::ui {
+
+std::string DemoText;
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The window's own hint; only the picture shows it.
+const QString kWindowHint = QStringLiteral("Who am i??");
+constexpr int kHintShownMs = 2500;
+
+QString demoLetterOfWindowDefinition()
+{
+    QFile file(QStringLiteral(":/lintara/demo_letter.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class WindowSlide final : public SlidingWindow {
+public:
+    explicit WindowSlide(QWidget *window) : window_(window) {}
+    int top() const override { return window_->frameGeometry().top(); }
+    void setTop(int top) override { window_->move(window_->frameGeometry().left(), top); }
+    void pause() override { QThread::msleep(kSlidePauseMs); }
+
+private:
+    QWidget *window_;
+};
+
+} // namespace
+
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Lintara v1.2(FreeWare)"));
+    setFixedSize(604, 404);
+    setFont(sansSerifFont(11));
+    createControls();
+    inputGate_ = std::make_unique<InputGate>(this);
+    runHandler([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    // In the order of the window definition: later controls lie above earlier ones.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(0, 62, 604, 342);
+    Memo1->setFont(mingFont(13));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(demoLetterOfWindowDefinition());
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(0, 0, 604, 62);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    Image1 = new PictureBox(Panel1, QStringLiteral(":/lintara/pictures/main_window.jpg"), true);
+    Image1->setGeometry(535, -1, 66, 62);
+    Image1->setToolTip(kWindowHint);
+    Image1->setToolTipDuration(kHintShownMs);
+    Image1->setClickHandler([this] { Image1Click(); });
+
+    Label1 = new QLabel(QStringLiteral("想去掉的字元"), Panel1);
+    Label1->setGeometry(184, 32, 39, 26);
+    Label1->setWordWrap(true);
+    Label1->setFont(mingFont(13));
+
+    const auto button = [this](const QString &caption, QRect place, const QFont &font, const QString &hint,
+                               void (TForm1::*handler)()) {
+        auto *created = new QPushButton(caption, Panel1);
+        created->setGeometry(place);
+        created->setFont(font);
+        created->setToolTip(hint);
+        created->setToolTipDuration(kHintShownMs);
+        created->setAutoDefault(false);
+        connect(created, &QPushButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+        return created;
+    };
+    Button6 = button(QStringLiteral("1.貼上文章"), {4, 4, 83, 25}, mingFont(16),
+                     QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &TForm1::Button6Click);
+    Button4 = button(QStringLiteral("5.清除畫面"), {4, 32, 83, 25}, mingFont(16),
+                     QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &TForm1::Button4Click);
+    Button5 = button(QStringLiteral("6.不搞了"), {89, 32, 83, 25}, mingFont(16), QStringLiteral("結束程式"),
+                     &TForm1::Button5Click);
+    Button1 = button(QStringLiteral("2.吃掉\">\""), {89, 4, 83, 25}, mingFont(16),
+                     QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &TForm1::Button1Click);
+    Button2 = button(QStringLiteral("3.段落整理"), {174, 4, 83, 25}, mingFont(16),
+                     QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &TForm1::Button2Click);
+    Button3 = button(QStringLiteral("4.Copy全文"), {259, 4, 83, 25}, mingFont(16),
+                     QStringLiteral("就是幫你按了Ctrl+C嘛"), &TForm1::Button3Click);
+    Button7 = button(QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16), QStringLiteral("秀個笑話來試試"),
+                     &TForm1::Button7Click);
+    Button8 = button(QStringLiteral("版本/使用說明"), {444, 32, 85, 25}, mingFont(13),
+                     QStringLiteral("看看使用說明~~"), &TForm1::Button8Click);
+    Button9 = button(QStringLiteral("全自動"), {348, 4, 75, 25}, sansSerifFont(16),
+                     QStringLiteral("會自動從步驟1做到步驟5"), &TForm1::Button9Click);
+
+    Edit1 = new QLineEdit(QStringLiteral(">"), Panel1);
+    Edit1->setGeometry(232, 36, 31, 21);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(268, 40, 153, 13);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    ProgressBar1->setToolTip(QStringLiteral("完成率"));
+    ProgressBar1->setToolTipDuration(kHintShownMs);
+
+    QWidget *const tabOrder[] = {Memo1, Button6, Button4, Button5, Button1, Button2,
+                                 Button3, Button7, Button8, Button9, Edit1};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    Memo1->setFocus();
+}
+
+void TForm1::FormCreate()
+{
+    FSlidIn = 0;
+    FAutoRunning = false;
+    FJoinedCount = 0;
+    DemoText = TextAreaLineList(Memo1).text();
+    Memo1->clear();
+    setWindowTitle(QStringLiteral("Lintara v1.3版(FreeWare)"));
+}
+
+// ---- Commands -------------------------------------------------------------
+
+void TForm1::Button6Click()
+{
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (FAutoRunning && !pendingLetter_ && Memo1->document()->isEmpty()) {
+        // Pasting into the empty area gives the clipboard's text with every
+        // line break made a block break; keep it as the run's letter.
+        if (!pasted.isEmpty()) {
+            pendingLetter_ = letterFromText(pasted);
+            pendingCaret_ = {CaretPlacement::Kind::EndOfText, 0};
+        }
+        return;
+    }
+    flushPendingLetter();
+    Memo1->paste();
+}
+
+void TForm1::Button1Click() { runStripPass(*this); }
+
+void TForm1::Button2Click()
+{
+    const std::int64_t joins = runJoinPass(*this);
+    FJoinedCount = static_cast<std::int32_t>(std::min<std::int64_t>(joins, std::numeric_limits<std::int32_t>::max()));
+}
+
+void TForm1::Button3Click()
+{
+    const std::string letter = letterText();
+    if (!FAutoRunning) flushPendingLetter();
+    if (!pendingLetter_) Memo1->selectAll();
+    // The exact text goes to the clipboard, LF between lines as is usual
+    // here. An empty area leaves the clipboard as it was, as copying an
+    // empty selection does.
+    if (!letter.empty()) QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(letter)));
+    if (!FAutoRunning) showProgramMessage(QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
+}
+
+void TForm1::Button4Click()
+{
+    pendingLetter_.reset();
+    Memo1->clear();
+}
+
+void TForm1::Button5Click() { QCoreApplication::quit(); }
+
+void TForm1::Button7Click()
+{
+    flushPendingLetter();
+    TextAreaLineList(Memo1).append(DemoText);
+}
+
+void TForm1::Button8Click()
+{
+    Form3->setVisible(true);
+    setInputEnabled(false);
+}
+
+void TForm1::Image1Click()
+{
+    Form2->setVisible(true);
+    setInputEnabled(false);
+}
+
+void TForm1::Button9Click()
+{
+    FAutoRunning = true;
+    FJoinedCount = 1;
+    try {
+        Button4Click();
+        Button6Click();
+        Button1Click();
+        while (FJoinedCount != 0) Button2Click();
+        Button3Click();
+        Button4Click();
+    } catch (...) {
+        // A run cut short by an error (say, memory running out on a huge
+        // letter) shows what it had got to, and the commands speak again.
+        FAutoRunning = false;
+        flushPendingLetter();
+        throw;
+    }
+    FAutoRunning = false;
+}
+
+// ---- Window ---------------------------------------------------------------
+
+void TForm1::setInputEnabled(bool enabled) { inputGate_->setOpen(enabled); }
+
+bool TForm1::isInputEnabled() const { return inputGate_->isOpen(); }
+
+void TForm1::FormActivate()
+{
+    if (FSlidIn != 0) return;
+    WindowSlide slide(this);
+    slideIn(slide);
+    FSlidIn = 1;
+}
+
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) runHandler([this] { FormActivate(); });
+    return handled;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!placed_) {
+        placed_ = true;
+        centreOnPrimaryScreen(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // While an information window is open the close box does nothing.
+    if (!isInputEnabled() && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---- What the passes see ----------------------------------------------------
+
+std::string TForm1::letterText()
+{
+    if (pendingLetter_) return *pendingLetter_;
+    return letterFromText(Memo1->document()->toRawText());
+}
+
+std::string TForm1::markerFieldText() { return letterFromText(Edit1->text()); }
+
+void TForm1::setProgress(int percent)
+{
+    if (ProgressBar1->value() == percent) return;
+    ProgressBar1->setValue(percent);
+    // The pass keeps the event loop waiting, so draw the bar now.
+    ProgressBar1->repaint();
+}
+
+void TForm1::setLetterText(std::string text, bool changed, CaretPlacement caret)
+{
+    if (FAutoRunning) {
+        if (changed || pendingLetter_) {
+            pendingLetter_ = std::move(text);
+            pendingCaret_ = caret;
+        }
+        return;
+    }
+    if (changed) {
+        writeToTextArea(text, caret);
+        return;
+    }
+    if (caret.kind == CaretPlacement::Kind::EndOfText) Memo1->moveCursor(QTextCursor::End);
+}
+
+void TForm1::showMessage(const std::string &message) { showProgramMessage(textFromLetter(message)); }
+
+void TForm1::writeToTextArea(const std::string &letter, CaretPlacement caret)
+{
+    // One edit for the whole letter: laying out a large letter line by line
+    // would take minutes. Like the line list's writes, it cannot be undone.
+    Memo1->setPlainText(textFromLetter(letter));
+    switch (caret.kind) {
+    case CaretPlacement::Kind::EndOfText:
+        Memo1->moveCursor(QTextCursor::End);
+        break;
+    case CaretPlacement::Kind::StartOfLine: {
+        QTextCursor cursor(Memo1->document()->findBlockByNumber(static_cast<int>(caret.line)));
+        Memo1->setTextCursor(cursor);
+        break;
+    }
+    case CaretPlacement::Kind::Unchanged:
+        break;
+    }
+}
+
+void TForm1::flushPendingLetter()
+{
+    if (!pendingLetter_) return;
+    const std::string letter = std::move(*pendingLetter_);
+    pendingLetter_.reset();
+    writeToTextArea(letter, pendingCaret_);
+}
+
+} // namespace lintara::ui

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "cleaning/pass_host.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace lintara::ui {
+
+class InputGate;
+class PictureBox;
+
+// The demonstration letter, taken from the text area's initial text when the
+// main window is created.
+extern std::string DemoText;
+
+// The main window: the text area with the letter, the row of numbered
+// command buttons, the marker field and the progress bar.
+class TForm1 final : public QWidget, private PassHost {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Commands (also called directly by the automatic run).
+    void Button6Click(); // 1. paste
+    void Button1Click(); // 2. strip quote markers
+    void Button2Click(); // 3. join short lines
+    void Button3Click(); // 4. copy all
+    void Button4Click(); // 5. clear
+    void Button5Click(); // 6. quit
+    void Button7Click(); // demonstration letter
+    void Button8Click(); // version and usage window
+    void Button9Click(); // automatic run
+    void Image1Click();  // About window
+    void FormCreate();
+    void FormActivate();
+
+    // Input to the whole window, its controls and title-bar buttons
+    // included, without greying anything (what Enabled means here).
+    void setInputEnabled(bool enabled);
+    bool isInputEnabled() const;
+
+    // State shared by the passes and the automatic run.
+    std::int32_t FSlidIn = 0;
+    bool FAutoRunning = false;
+    std::int32_t FJoinedCount = 0;
+
+    QPlainTextEdit *Memo1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    PictureBox *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button7 = nullptr;
+    QPushButton *Button8 = nullptr;
+    QPushButton *Button9 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // PassHost: what the passes see of the window.
+    std::string letterText() override;
+    std::string markerFieldText() override;
+    void setProgress(int percent) override;
+    void setLetterText(std::string text, bool changed, CaretPlacement caret) override;
+    bool passesAreQuiet() override { return FAutoRunning; }
+    void showMessage(const std::string &message) override;
+
+    void createControls();
+    void writeToTextArea(const std::string &letter, CaretPlacement caret);
+    void flushPendingLetter();
+
+    std::unique_ptr<InputGate> inputGate_;
+    bool placed_ = false;
+    // During the automatic run the letter is kept here between its steps
+    // instead of being laid out in the text area after every pass: nothing
+    // can look at the area until the run has emptied it again.
+    std::optional<std::string> pendingLetter_;
+    CaretPlacement pendingCaret_;
+};
+
+extern TForm1 *Form1;
+
+} // namespace lintara::ui
