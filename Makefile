@@ -7,6 +7,7 @@ BUILD        := build
 FUZZ_BUILD   := build-fuzz
 BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= 2
+MAKEFLAGS    += --no-print-directory
 FUZZ_SECONDS ?= 300
 # make test fuzzes for this long before running the test suite.
 TEST_FUZZ_SECONDS ?= 60
@@ -22,12 +23,14 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLINTARA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Until the window is there, show what the cleaning does to the demonstration letter.
 run: build
-	@echo "== 示範文件 =="
-	@cat resources/demo_letter.txt
-	@echo "== lintara-clean 整理後 =="
-	@$(BUILD)/lintara-clean --report < resources/demo_letter.txt
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "make run: 找不到可以開視窗的圖形畫面 (DISPLAY 與 WAYLAND_DISPLAY 都沒有設定)。"; \
+		echo "請在桌面環境裡執行，或在沒有螢幕的機器上用虛擬畫面試用:"; \
+		echo "    xvfb-run -a $(BUILD)/lintara"; \
+		exit 1; \
+	fi
+	@$(BUILD)/lintara
 
 test: build fuzz-build
 	@echo "== fuzzing the cleaning core for $(TEST_FUZZ_SECONDS) s =="

@@ -188,6 +188,19 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
     }
 }
 
+TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
+{
+    std::string letter;
+    letter.reserve(101'000'000);
+    while (letter.size() < 100'000'000) letter += DemoText;
+    setClipboard(textFromLetter(letter));
+    answerMessageBoxes([] { Form1->Button9Click(); });
+    const std::string cleaned = cleanLetter(letter, ">").text;
+    // Not EXPECT_EQ: a failure would print two hundred megabytes.
+    EXPECT_TRUE(letterFromText(clipboardText()) == cleaned) << "the clipboard does not hold the cleaned letter";
+    EXPECT_EQ(areaText(), "");
+}
+
 TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
 {
     const QPoint place = Form1->pos();

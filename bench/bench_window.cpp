@@ -1,0 +1,143 @@
+// The commands through the real main window (offscreen), against what the
+// text area itself takes to paste and copy the same letter.
+
+#include "letter_generator.h"
+
+#include "lintara_application.h"
+#include "program_windows.h"
+#include "unit1.h"
+
+#include "ui/letter_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <map>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace lintara;
+using ui::Form1;
+
+const QString &letter(std::size_t megabytes)
+{
+    static std::map<std::size_t, QString> letters;
+    QString &text = letters[megabytes];
+    if (text.isEmpty()) text = QString::fromStdString(bench::quotedLetter(megabytes * 1'000'000, "\n"));
+    return text;
+}
+
+// The passes end in a message box; close each as soon as it is up.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) box->accept();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+void PasteAndCopy(benchmark::State &state)
+{
+    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->Memo1->clear();
+        QGuiApplication::clipboard()->setText(text);
+        state.ResumeTiming();
+        Form1->Memo1->paste();
+        Form1->Memo1->selectAll();
+        Form1->Memo1->copy();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+}
+
+void Paste(benchmark::State &state)
+{
+    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->Memo1->clear();
+        QGuiApplication::clipboard()->setText(text);
+        state.ResumeTiming();
+        Form1->Memo1->paste();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+}
+
+void AutomaticRun(benchmark::State &state)
+{
+    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QGuiApplication::clipboard()->setText(text);
+        state.ResumeTiming();
+        Form1->Button9Click();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+}
+
+void JoinPassThroughWindow(benchmark::State &state)
+{
+    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
+    BoxCloser closer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->Memo1->setPlainText(text);
+        Form1->Button1Click(); // joining works on a stripped letter
+        state.ResumeTiming();
+        Form1->Button2Click();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+}
+
+void StripPassThroughWindow(benchmark::State &state)
+{
+    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
+    BoxCloser closer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->Memo1->setPlainText(text);
+        state.ResumeTiming();
+        Form1->Button1Click();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+}
+
+BENCHMARK(PasteAndCopy)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Paste)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(AutomaticRun)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(StripPassThroughWindow)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(JoinPassThroughWindow)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says so for every fixed-size window; not news here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (!message.contains(QStringLiteral("propagateSizeHints")) && type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    ui::LintaraApplication application(argc, argv);
+    ui::createProgramWindows();
+    Form1->show();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ui::destroyProgramWindows();
+    return 0;
+}
