@@ -2,20 +2,78 @@
 
 #include "fonts.h"
 #include "lintara_application.h"
+#include "picture_box.h"
 #include "unit1.h"
 
+#include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 namespace lintara::ui {
 
+const QString SiteAddress = QStringLiteral("http://example.org/");
+const QString MailAddress = QStringLiteral("mailto:lintara@example.org");
+
 TForm2 *Form2 = nullptr;
+
+namespace {
+
+// Short enough to stand before the e-mail button on the same row.
+const QString kAuthor = QStringLiteral("開發組");
+constexpr int kHintShownMs = 2500;
+
+QLabel *label(QWidget *parent, const QString &text, QPoint place)
+{
+    auto *created = new QLabel(text, parent);
+    created->setFont(mingFont(13));
+    created->move(place);
+    created->adjustSize(); // sized to its text
+    return created;
+}
+
+QPushButton *linkButton(QWidget *parent, const QString &caption, QRect place, const QString &hint)
+{
+    auto *created = new QPushButton(caption, parent);
+    created->setGeometry(place);
+    created->setFont(arialFont(13));
+    QPalette blue = created->palette();
+    blue.setColor(QPalette::ButtonText, Qt::blue);
+    created->setPalette(blue);
+    created->setToolTip(hint);
+    created->setToolTipDuration(kHintShownMs);
+    created->setAutoDefault(false);
+    return created;
+}
+
+} // namespace
 
 TForm2::TForm2() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
 {
+    Image1 = new PictureBox(this, QStringLiteral(":/lintara/pictures/about.jpg"), false);
+    Image1->setGeometry(74, 8, 160, 160);
+    Label1 = label(this, QStringLiteral("作者: ") + kAuthor, {15, 178});
+    Button3 = linkButton(this, QStringLiteral("E-Mail: ") + MailAddress.mid(QStringLiteral("mailto:").size()),
+                         {96, 175, 203, 21}, QStringLiteral("來按我呀~~"));
+    Label5 = label(this, QStringLiteral("網址:"), {16, 204});
+    Button2 = linkButton(this, SiteAddress, {51, 201, 140, 21}, QStringLiteral("YA!!到網站索取最新版本^_^"));
+    Label3 = label(this, QStringLiteral("此Lintara為免費軟體不收任何費用 ^^"), {40, 232});
+    Label2 = label(this, QStringLiteral("如果覺得還不錯,就推薦給朋友吧!!"), {56, 255});
     Button1 = new QPushButton(QStringLiteral("看夠了!!"), this);
     Button1->setGeometry(118, 276, 75, 25);
     Button1->setFont(mingFont(16));
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
     connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { runHandler([this] { Button3Click(); }); });
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    SecondaryWindow::showEvent(event);
+    // Whichever way it was last closed, it opens ready to be closed again with a key.
     Button1->setFocus();
 }
 
@@ -24,5 +82,11 @@ void TForm2::Button1Click()
     setVisible(false);
     Form1->setInputEnabled(true);
 }
+
+// The addresses are the program's own constants, never anything a user
+// typed. The browser or mail program runs on its own; its result is not awaited.
+void TForm2::Button2Click() { QDesktopServices::openUrl(QUrl(SiteAddress)); }
+
+void TForm2::Button3Click() { QDesktopServices::openUrl(QUrl(MailAddress)); }
 
 } // namespace lintara::ui

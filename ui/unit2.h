@@ -2,21 +2,41 @@
 
 #include "secondary_window.h"
 
+#include <QString>
+
+class QLabel;
 class QPushButton;
 
 namespace lintara::ui {
 
-// The About window.
+class PictureBox;
+
+// The program's web site and a new letter to its makers. Both lie under a
+// reserved example domain until the project has addresses of its own.
+extern const QString SiteAddress;
+extern const QString MailAddress;
+
+// The About window: who made Lintara and where to find it.
 class TForm2 final : public SecondaryWindow {
 public:
     TForm2();
 
     void Button1Click(); // "看夠了!!"
+    void Button2Click(); // the web site
+    void Button3Click(); // e-mail
 
+    PictureBox *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label2 = nullptr;
     QPushButton *Button1 = nullptr;
 
 protected:
     void closeByButton() override { Button1Click(); }
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TForm2 *Form2;

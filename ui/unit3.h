@@ -2,17 +2,24 @@
 
 #include "secondary_window.h"
 
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace lintara::ui {
 
-// The version and usage window.
+// The version and usage window: two read-only texts on two pages.
 class TForm3 final : public SecondaryWindow {
 public:
     TForm3();
 
     void Button2Click(); // "取消"
 
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
     QPushButton *Button2 = nullptr;
 
 protected:

@@ -109,6 +109,30 @@ timeout 10 xclip -selection clipboard -o > "$scratch/stripped.txt" 2> /dev/null
 check "the copied text is the stripped letter" grep -q '^老師，我爸爸說他閉著眼睛也會簽，我哪敢不相信他的$' "$scratch/stripped.txt"
 check "no quote marker is left" bash -c "! grep -q '^>' '$scratch/stripped.txt'"
 
+# The information windows: while one is open, the main window ignores even
+# "6.不搞了"; its closing button gives the main window back.
+information_window() { # name regex, opening x y on the main window, closing x y on it
+    local name=$1
+    click_at "$main" "$2" "$3"
+    local window
+    window=$(wait_for_window "$name")
+    check "$name appears" test -n "$window"
+    [ -n "$window" ] || return
+    click_at "$main" 130 44
+    check "the main window ignores clicks while $name is open" kill -0 "$lintara"
+    click_at "$window" "$4" "$5"
+    check "the closing button hides $name" wait_until_hidden "$window"
+}
+wait_until_hidden() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "." 2> /dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+information_window "^說明\$" 568 30 155 288
+information_window "^版本/使用說明\$" 486 44 262 359
+
 # "6.不搞了" ends the program with status 0.
 click_at "$main" 130 44
 for _ in $(seq 50); do kill -0 "$lintara" 2> /dev/null || break; sleep 0.1; done

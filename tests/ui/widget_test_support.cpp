@@ -1,6 +1,7 @@
 #include "widget_test_support.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,20 @@ std::vector<QString> answerMessageBoxes(const std::function<void()> &action, con
     action();
     watcher.stop();
     return texts;
+}
+
+OpenedAddresses::OpenedAddresses()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
+}
+
+OpenedAddresses::~OpenedAddresses()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 std::string demoLetterFile()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <string>
@@ -13,6 +15,19 @@ namespace lintara::ui::testing {
 // boxes in the order they came. `whileOpen` runs while each box is open.
 std::vector<QString> answerMessageBoxes(const std::function<void()> &action,
                                         const std::function<void()> &whileOpen = {});
+
+// Stands in for the browser and the mail program: writes down every
+// address the program asks the desktop to open.
+class OpenedAddresses final : public QObject {
+    Q_OBJECT
+public:
+    OpenedAddresses();
+    ~OpenedAddresses() override;
+    std::vector<QUrl> opened;
+
+public slots:
+    void open(const QUrl &address) { opened.push_back(address); }
+};
 
 // The demonstration letter file as it is on disk (UTF-8, CR LF).
 std::string demoLetterFile();

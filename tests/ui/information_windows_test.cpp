@@ -1,0 +1,124 @@
+// The About window and the version and usage window.
+
+#include "widget_test_support.h"
+
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "picture_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lintara::ui {
+namespace {
+
+using testing::OpenedAddresses;
+
+class InformationWindows : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        // Whatever a test left open, give the main window back.
+        if (Form2->isVisible()) Form2->Button1Click();
+        if (Form3->isVisible()) Form3->Button2Click();
+    }
+};
+
+TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
+{
+    OpenedAddresses desktop;
+    Form1->Image1Click();
+    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+    ASSERT_EQ(desktop.opened.size(), 3u);
+    EXPECT_EQ(desktop.opened[0], QUrl(SiteAddress));
+    EXPECT_EQ(desktop.opened[1], QUrl(SiteAddress));
+    EXPECT_EQ(desktop.opened[2], QUrl(MailAddress));
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Form1->isInputEnabled());
+
+    // The captions repeat the addresses.
+    EXPECT_EQ(Form2->Button2->text(), SiteAddress);
+    EXPECT_EQ(QStringLiteral("mailto:") + Form2->Button3->text().mid(QStringLiteral("E-Mail: ").size()), MailAddress);
+    EXPECT_TRUE(MailAddress.startsWith(QStringLiteral("mailto:")));
+}
+
+TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFocused)
+{
+    Form1->Image1Click();
+    Form2->move(Form2->x() + 40, Form2->y() + 30);
+    const QPoint moved = Form2->pos();
+    Form2->Button2->setFocus();
+    QTest::keyClick(Form2, Qt::Key_Escape);
+    EXPECT_TRUE(Form1->isInputEnabled());
+
+    const QPoint mainPlace = Form1->pos();
+    for (int round = 0; round < 5; ++round) {
+        Form1->Image1Click();
+        EXPECT_EQ(Form2->pos(), moved);
+        EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    }
+    EXPECT_TRUE(Form1->isInputEnabled());
+    EXPECT_EQ(Form1->pos(), mainPlace);
+    EXPECT_FALSE(Form2->Image1->pixmap().isNull());
+}
+
+TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
+{
+    Form1->Button8Click();
+    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
+    Form3->PageControl1->setCurrentWidget(Form3->TabSheet2);
+    QScrollBar *scroll = Form3->Memo2->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the usage text should be longer than its page";
+    scroll->setValue(scroll->maximum() / 2);
+    const int position = scroll->value();
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    EXPECT_TRUE(Form1->isInputEnabled());
+
+    Form1->Button8Click();
+    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet2);
+    EXPECT_EQ(scroll->value(), position);
+}
+
+TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
+{
+    Form1->Button8Click();
+    for (QPlainTextEdit *area : {Form3->Memo1, Form3->Memo2}) {
+        const QString before = area->toPlainText();
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("xyz"));
+        QTest::keyClick(area, Qt::Key_Backspace);
+        EXPECT_EQ(area->toPlainText(), before);
+
+        area->selectAll();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), before);
+    }
+}
+
+TEST_F(InformationWindows, AnyWayOfClosingGivesTheMainWindowBack)
+{
+    Form1->Button8Click();
+    Form3->close(); // as Alt+F4 or the window manager would
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+
+    Form1->Image1Click();
+    Form2->close();
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+}
+
+} // namespace
+} // namespace lintara::ui
