@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 300
 # make test fuzzes for this long before running the test suite.
 TEST_FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run clean
+.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run install clean
 
 all: build
 
@@ -51,6 +51,10 @@ fuzz-run:
 		-print_final_stats=1 $(FUZZ_BUILD)/corpus tests/fuzz/corpus 2>$(FUZZ_BUILD)/fuzz.log \
 		|| { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }
 	@grep -E "^stat::number_of_executed_units|^Done" $(FUZZ_BUILD)/fuzz.log || true
+
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	@bench/run-benchmarks $(BUILD)

@@ -1,5 +1,6 @@
 // Lintara: tidies quoted Traditional Chinese e-mail.
 
+#include "app_icon.h"
 #include "lintara_application.h"
 #include "program_windows.h"
 #include "unit1.h"
@@ -8,6 +9,8 @@ int main(int argc, char **argv)
 {
     using namespace lintara::ui;
     LintaraApplication application(argc, argv);
+    application.setWindowIcon(appIcon());
+    application.setDesktopFileName(QStringLiteral("lintara"));
     createProgramWindows();
     // The first showing activates the window, which plays the slide-in.
     Form1->show();

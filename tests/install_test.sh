@@ -1,0 +1,29 @@
+#!/bin/bash
+# make install lays out the programs, the desktop entry, the icons and the
+# man page under the prefix. Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -u
+build=$1
+source=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+passes=0
+failures=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $name"; failures=$((failures + 1)); fi
+}
+
+check "the desktop entry is valid" desktop-file-validate "$source/desktop/lintara.desktop"
+cmake --install "$build" --prefix "$prefix" > /dev/null
+check "lintara is installed" test -x "$prefix/bin/lintara"
+check "lintara-clean is installed" test -x "$prefix/bin/lintara-clean"
+check "the installed desktop entry is valid" desktop-file-validate "$prefix/share/applications/lintara.desktop"
+for size in 16 22 24 32 48 64 128 256; do
+    check "a ${size}px icon" test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/lintara.png"
+done
+check "the man page" test -s "$prefix/share/man/man1/lintara-clean.1"
+check "the man page renders" bash -c "man -l '$prefix/share/man/man1/lintara-clean.1' 2>/dev/null | grep -q 'lintara-clean'"
+check "the installed filter runs" bash -c "printf '> > 這一行很長這一行很長\n> > 尾巴\n' | '$prefix/bin/lintara-clean' | grep -qx '這一行很長這一行很長尾巴'"
+echo "$passes passed, $failures failed"
+test "$failures" -eq 0
