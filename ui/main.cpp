@@ -2,12 +2,16 @@
 
 #include "app_icon.h"
 #include "lintara_application.h"
+#include "platform_choice.h"
 #include "program_windows.h"
 #include "unit1.h"
 
 int main(int argc, char **argv)
 {
     using namespace lintara::ui;
+    const QByteArray platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                                  qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
     LintaraApplication application(argc, argv);
     application.setWindowIcon(appIcon());
     application.setDesktopFileName(QStringLiteral("lintara"));

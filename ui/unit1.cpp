@@ -5,6 +5,7 @@
 #include "letter_text.h"
 #include "lintara_application.h"
 #include "picture_box.h"
+#include "platform_choice.h"
 #include "program_messages.h"
 #include "secondary_window.h"
 #include "slide_in.h"
@@ -252,8 +253,11 @@ bool TForm1::isInputEnabled() const { return inputGate_->isOpen(); }
 void TForm1::FormActivate()
 {
     if (FSlidIn != 0) return;
-    WindowSlide slide(this);
-    slideIn(slide);
+    // Where the compositor places windows (Wayland) there is nothing to slide.
+    if (canPlaceWindows(QGuiApplication::platformName())) {
+        WindowSlide slide(this);
+        slideIn(slide);
+    }
     FSlidIn = 1;
 }
 
