@@ -5,6 +5,7 @@
 
 BUILD        := build
 FUZZ_BUILD   := build-fuzz
+ASAN_BUILD   := build-asan
 BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= 2
 MAKEFLAGS    += --no-print-directory
@@ -12,7 +13,7 @@ FUZZ_SECONDS ?= 300
 # make test fuzzes for this long before running the test suite.
 TEST_FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run install clean
+.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run install sanitize-build clean
 
 all: build
 
@@ -32,10 +33,19 @@ run: build
 	fi
 	@$(BUILD)/lintara
 
-test: build fuzz-build
+test: build fuzz-build sanitize-build
 	@echo "== fuzzing the cleaning core for $(TEST_FUZZ_SECONDS) s =="
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@echo "== the core, lintara-clean and the widget tests under AddressSanitizer and UBSan =="
+	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		ctest --test-dir $(ASAN_BUILD) -R '^(cleaning_tests|cli_tests|cli_pipe_tests|ui_tests)$$' --output-on-failure
+	@echo "== all tests =="
 	@ctest --test-dir $(BUILD) --output-on-failure
+
+# A separate build with the sanitizers, of what the tests above exercise.
+sanitize-build: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLINTARA_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target cleaning_tests cli_tests ui_tests lintara-clean
 
 fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DLINTARA_FUZZ=ON -DBUILD_TESTING=OFF \
@@ -60,4 +70,4 @@ bench: build
 	@bench/run-benchmarks $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
