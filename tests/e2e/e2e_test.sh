@@ -145,5 +145,25 @@ fi
 lintara=
 check "quitting exits with status 0" test "$status" = 0
 
+# The clipboard outlives the program: with a clipboard manager running, the
+# cleaned letter is still there after Lintara has quit.
+/usr/bin/python3 "$(dirname "$0")/clipboard_manager.py" > "$scratch/manager.log" 2>&1 &
+manager=$!
+for _ in $(seq 50); do grep -q ready "$scratch/manager.log" && break; sleep 0.1; done
+check "the test clipboard manager runs" grep -q ready "$scratch/manager.log"
+"$program" > "$scratch/lintara2.log" 2>&1 &
+lintara=$!
+main=$(wait_for_window "^Lintara v1.3")
+sleep 0.5
+xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
+click_at "$main" 385 16 # 全自動
+click_at "$main" 130 44 # 6.不搞了
+for _ in $(seq 50); do kill -0 "$lintara" 2> /dev/null || break; sleep 0.1; done
+check "Lintara has quit" bash -c "! kill -0 $lintara 2> /dev/null"
+lintara=
+timeout 10 xclip -selection clipboard -o > "$scratch/after-quit.txt" 2> /dev/null
+check "the cleaned letter is on the clipboard after Lintara quit" cmp -s "$scratch/after-quit.txt" "$scratch/expected.txt"
+kill "$manager" 2> /dev/null
+
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0
