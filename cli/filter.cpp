@@ -10,6 +10,8 @@
 namespace lintara::cli {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string at(const TextPosition &position)
 {
     return "第 " + std::to_string(position.line) + " 行第 " + std::to_string(position.column) + " 字";
@@ -27,13 +29,14 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
         return FilterError{at(failure->position) + "不是有效的 " + options.encoding + " 文字 (" +
                            failure->culprit + ")"};
 
-    // The marker is the user's text too: in the same encoding as the letter.
-    auto marker = codec->decode(options.markerField);
-    if (std::holds_alternative<ConversionFailure>(marker))
-        return FilterError{"想去掉的字元不是有效的 " + options.encoding + " 文字"};
-    const std::string trimmedMarker = markerFromField(std::get<std::string>(marker));
+    // The marker comes from the command line, which is UTF-8 (checked there).
+    const std::string trimmedMarker = markerFromField(options.markerField);
 
     std::string text = std::get<std::string>(std::move(decoded));
+    // A byte-order mark (as Windows editors write) would keep the first line
+    // from starting with its quote marker; it is set aside and put back.
+    const bool byteOrderMark = text.starts_with(kByteOrderMark);
+    if (byteOrderMark) text.erase(0, kByteOrderMark.size());
     makeLineBreaksCrLf(text);
 
     CleanedLetter cleaned = cleanLetter(std::move(text), trimmedMarker);
@@ -44,6 +47,7 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     }
 
     std::string cleanText = options.crlf ? std::move(cleaned.text) : crLfToLf(std::move(cleaned.text));
+    if (byteOrderMark) cleanText.insert(0, kByteOrderMark);
     auto encoded = codec->encode(std::move(cleanText));
     if (const auto *failure = std::get_if<ConversionFailure>(&encoded))
         return FilterError{"整理好的信" + at(failure->position) + "「" + failure->culprit + "」無法用 " +

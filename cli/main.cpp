@@ -70,6 +70,8 @@ int fail(const std::string &message, int status)
 int main(int argc, char **argv)
 {
     using namespace lintara::cli;
+    // The options, the encoding's name included, are checked before any input
+    // is read: a wrong name is reported at once, not after the whole letter.
     const auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *error = std::get_if<std::string>(&parsed))
         return fail(*error + "\n請用 lintara-clean --help 查看用法", kBadUsage);

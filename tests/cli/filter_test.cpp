@@ -40,6 +40,8 @@ TEST(Filter, CleansLikeTheAutomaticRun)
          "a" + kLong + "\nb" + kLong + "\nc" + kLong + "\n"},
         {"NUL characters stay", std::string("\0x", 2) + kLong, std::string("\0x", 2) + kLong},
         {"characters outside the BMP stay", "> 😀" + kLong + "\n> 😀\n", "😀" + kLong + "😀\n"},
+        {"a byte-order mark is kept and does not hide the first marker", "\xEF\xBB\xBF> > " + kLong,
+         "\xEF\xBB\xBF" + kLong},
     };
     for (const auto &c : cases) EXPECT_EQ(cleaned(c.input).output, c.output) << c.what;
 }
@@ -64,6 +66,20 @@ TEST(Filter, ReadsAndWritesBig5)
     EXPECT_EQ(result.output, "\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA6\x72\n");
 }
 
+TEST(Filter, EncodingsOtherThanBig5)
+{
+    Options utf16;
+    utf16.encoding = "UTF-16LE";
+    const std::string input("\x3E\x00\x20\x00\x61\x00", 6); // "> a"
+    EXPECT_EQ(cleaned(input, utf16).output, std::string("\x61\x00", 2));
+
+    Options big5;
+    big5.encoding = "BIG5";
+    big5.markerField = "＞"; // a full-width marker, typed in a UTF-8 shell
+    EXPECT_EQ(cleaned("\xA1\xD6 \xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4", big5).output,
+              "\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4");
+}
+
 TEST(Filter, BadInputNamesLineAndColumn)
 {
     EXPECT_EQ(errorOf("第一行\n中文\xFF"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xFF)");
@@ -73,10 +89,6 @@ TEST(Filter, BadInputNamesLineAndColumn)
     big5.encoding = "BIG5";
     EXPECT_EQ(errorOf("ab\n\xA4\xA4\xFF\xFF", big5), "第 2 行第 2 字不是有效的 BIG5 文字 (0xFF 0xFF)");
     EXPECT_EQ(errorOf("\xA4", big5), "第 1 行第 1 字不是有效的 BIG5 文字 (0xA4)"); // cut short at the end
-
-    Options unknown;
-    unknown.encoding = "NO-SUCH-ENCODING";
-    EXPECT_EQ(errorOf("abc", unknown), "不支援的編碼: NO-SUCH-ENCODING");
 }
 
 TEST(TextCodec, NamesTheCharacterAnEncodingCannotHold)

@@ -35,6 +35,10 @@ TEST(Options, RejectsWhatItDoesNotKnow)
         {{"-m"}, "選項 -m 需要一個值"},
         {{"--encoding"}, "選項 --encoding 需要一個值"},
         {{"input.txt"}, "不認得的參數: input.txt"},
+        {{"--encoding", "NO-SUCH-ENCODING"}, "不支援的編碼: NO-SUCH-ENCODING"},
+        {{"--encoding="}, "不支援的編碼: "},
+        {{"--encoding", "BIG5//IGNORE"}, "不支援的編碼: BIG5//IGNORE"},
+        {{"-m", "\xFF"}, "想去掉的字元不是有效的 UTF-8 文字"},
     };
     for (const auto &c : cases) {
         const auto parsed = parseOptions(c.arguments);

@@ -47,6 +47,8 @@ check "report on standard error" grep -q "總共吃了42個 '>'" "$scratch/err"
 # Usage errors and the informative options.
 "$program" --no-such-option < /dev/null > /dev/null 2>&1
 check "unknown option exits 2" test $? -eq 2
+timeout 5 "$program" --encoding NO-SUCH-ENCODING < /dev/zero > /dev/null 2>&1
+check "an unknown encoding exits 2 before reading the input" test $? -eq 2
 check "help" bash -c "'$program' --help | grep -q -- '--marker'"
 check "version" bash -c "'$program' --version | grep -q '^lintara-clean '"
 
