@@ -4,22 +4,63 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace lintara {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-void splitCharacters(std::string_view text, std::vector<std::string_view> &characters)
+// Bytes that are no well-formed character are kept as themselves, marked
+// with this bit, so that decoding and encoding never lose one.
+constexpr char32_t kRawByte = 0x80000000;
+
+void decodeCharacters(std::string_view text, std::vector<char32_t> &codes)
 {
-    characters.clear();
+    codes.clear();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length =
-            std::min(utf8::sequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        characters.push_back(text.substr(at, length));
-        at += length;
+        const unsigned char lead = bytes[at];
+        const std::size_t length = utf8::sequenceLength(lead);
+        bool wellFormed = lead < 0x80 || (lead >= 0xC0 && at + length <= text.size());
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            wellFormed = utf8::isContinuationByte(bytes[at + k]);
+            code = (code << 6) | (bytes[at + k] & 0x3F);
+        }
+        if (wellFormed) {
+            codes.push_back(code);
+            at += length;
+        } else {
+            codes.push_back(kRawByte | lead);
+            ++at;
+        }
     }
+}
+
+std::size_t encodeCharacter(char32_t code, char *out)
+{
+    if ((code & kRawByte) != 0 || code < 0x80) {
+        out[0] = static_cast<char>(code & 0xFF);
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (code >> 6));
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (code >> 12));
+        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (code >> 18));
+    out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
 }
 
 bool startsCycle(std::string_view line, std::string_view marker)
@@ -114,7 +155,15 @@ std::size_t stripOneCharacter(std::string_view line, const Marker &marker, char 
 
 LineStripper::LineStripper(std::string_view marker) : marker_(marker)
 {
-    splitCharacters(marker_, markerCharacters_);
+    decodeCharacters(marker_, markerCodes_);
+    // The prefix function: for each prefix of the marker, the length of its
+    // longest proper prefix that is also its suffix.
+    markerPrefix_.assign(markerCodes_.size(), 0);
+    for (std::uint32_t i = 1, matched = 0; i < markerCodes_.size(); ++i) {
+        while (matched > 0 && markerCodes_[i] != markerCodes_[matched]) matched = markerPrefix_[matched - 1];
+        if (markerCodes_[i] == markerCodes_[matched]) ++matched;
+        markerPrefix_[i] = matched;
+    }
 }
 
 std::size_t LineStripper::strip(std::string_view line, char *out, std::int64_t &cycles)
@@ -123,9 +172,9 @@ std::size_t LineStripper::strip(std::string_view line, char *out, std::int64_t &
         if (out != line.data()) std::memmove(out, line.data(), line.size());
         return line.size();
     }
-    if (markerCharacters_.empty()) return stripLeadingSpaces(line, out, cycles);
+    if (markerCodes_.empty()) return stripLeadingSpaces(line, out, cycles);
     if (marker_.size() == 1) return stripOneCharacter(line, ByteMarker{marker_[0]}, out, cycles);
-    if (markerCharacters_.size() == 1) return stripOneCharacter(line, SequenceMarker{marker_}, out, cycles);
+    if (markerCodes_.size() == 1) return stripOneCharacter(line, SequenceMarker{marker_}, out, cycles);
     return stripLongMarker(line, out, cycles);
 }
 
@@ -146,55 +195,70 @@ std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std:
     // character out joins its neighbours, and an occurrence may then start up
     // to (marker length - 1) characters before the gap. The line is held as a
     // linked list of its characters, with a search frontier before which no
-    // occurrence starts; each removal moves the frontier back just far enough.
-    splitCharacters(line, characters_);
-    const std::size_t count = characters_.size();
-    const std::size_t end = count;
-    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // occurrence starts; each removal moves the frontier back just far enough,
+    // and the search goes on from there with the marker's prefix function, so
+    // no character is compared twice in one search. A cycle costs in the
+    // order of the marker's length plus how far the frontier moves.
+    decodeCharacters(line, codes_);
+    if (codes_.size() >= kNoCharacter) throw std::length_error("a line of more than four billion characters");
+    const auto count = static_cast<std::uint32_t>(codes_.size());
+    const std::uint32_t end = count;
     next_.resize(count);
     previous_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         next_[i] = i + 1;
-        previous_[i] = i == 0 ? none : i - 1;
+        previous_[i] = i == 0 ? kNoCharacter : i - 1;
     }
 
-    const std::size_t markerLength = markerCharacters_.size();
-    std::size_t head = 0;
-    std::size_t frontier = 0;
+    const auto markerLength = static_cast<std::uint32_t>(markerCodes_.size());
+    std::uint32_t head = 0;
+    std::uint32_t frontier = 0;
     // Spaces go in line order (the marker never starts with one), so every
     // space before spaceCursor has gone and every one after it is still there.
-    std::size_t spaceCursor = 0;
+    std::uint32_t spaceCursor = 0;
 
-    const auto isSpace = [&](std::size_t i) { return characters_[i] == " "; };
-    const auto occurrenceAt = [&](std::size_t i) {
-        for (std::size_t k = 0; k < markerLength; ++k, i = next_[i])
-            if (i == end || characters_[i] != markerCharacters_[k]) return false;
+    const auto isSpace = [&](std::uint32_t i) { return codes_[i] == U' '; };
+    const auto occurrenceAt = [&](std::uint32_t i) {
+        for (std::uint32_t k = 0; k < markerLength; ++k, i = next_[i])
+            if (i == end || codes_[i] != markerCodes_[k]) return false;
         return true;
+    };
+    // The first occurrence starting at or after `from`.
+    const auto findFrom = [&](std::uint32_t from) {
+        std::uint32_t matched = 0;
+        for (std::uint32_t i = from; i != end; i = next_[i]) {
+            while (matched > 0 && codes_[i] != markerCodes_[matched]) matched = markerPrefix_[matched - 1];
+            if (codes_[i] == markerCodes_[matched]) ++matched;
+            if (matched == markerLength) {
+                for (std::uint32_t k = 1; k < markerLength; ++k) i = previous_[i];
+                return i;
+            }
+        }
+        return end;
     };
     const auto firstSpace = [&] {
         while (spaceCursor < count && !isSpace(spaceCursor)) ++spaceCursor;
         return spaceCursor;
     };
-    const auto unlink = [&](std::size_t i) {
-        if (previous_[i] != none) next_[previous_[i]] = next_[i];
+    const auto unlink = [&](std::uint32_t i) {
+        if (previous_[i] != kNoCharacter) next_[previous_[i]] = next_[i];
         if (next_[i] != end) previous_[next_[i]] = previous_[i];
         if (head == i) head = next_[i];
         if (frontier == i) frontier = next_[i];
     };
     // Where an occurrence made by removing character i could start.
-    const auto rewindBefore = [&](std::size_t i) {
-        std::size_t at = i;
-        for (std::size_t k = 1; k < markerLength && previous_[at] != none; ++k) at = previous_[at];
+    const auto rewindBefore = [&](std::uint32_t i) {
+        std::uint32_t at = i;
+        for (std::uint32_t k = 1; k < markerLength && previous_[at] != kNoCharacter; ++k) at = previous_[at];
         return at;
     };
 
     while (head != end) {
         if (isSpace(head)) {
-            std::size_t found = std::max(frontier, head);
-            while (found != end && !occurrenceAt(found)) found = next_[found];
+            const std::uint32_t found = findFrom(std::max(frontier, head));
             frontier = found;
             if (found != end) {
-                const std::size_t rewound = rewindBefore(found);
+                const std::uint32_t rewound = rewindBefore(found);
                 unlink(found);
                 frontier = std::min(frontier, rewound);
             }
@@ -202,9 +266,9 @@ std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std:
             unlink(head);
         } else if (occurrenceAt(head)) {
             unlink(head);
-            const std::size_t space = firstSpace();
+            const std::uint32_t space = firstSpace();
             if (space != count) {
-                const std::size_t rewound = rewindBefore(space);
+                const std::uint32_t rewound = rewindBefore(space);
                 spaceCursor = space + 1;
                 unlink(space);
                 frontier = std::min(frontier, rewound == space ? next_[space] : rewound);
@@ -217,10 +281,7 @@ std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std:
     }
 
     std::size_t written = 0;
-    for (std::size_t i = head; i != end; i = next_[i]) {
-        std::memmove(out + written, characters_[i].data(), characters_[i].size());
-        written += characters_[i].size();
-    }
+    for (std::uint32_t i = head; i != end; i = next_[i]) written += encodeCharacter(codes_[i], out + written);
     return written;
 }
 

@@ -24,14 +24,17 @@ private:
     std::size_t stripLeadingSpaces(std::string_view line, char *out, std::int64_t &cycles) const;
     std::size_t stripLongMarker(std::string_view line, char *out, std::int64_t &cycles);
 
+    static constexpr std::uint32_t kNoCharacter = 0xFFFFFFFF;
+
     std::string marker_;
-    std::vector<std::string_view> markerCharacters_;
+    std::vector<char32_t> markerCodes_;
+    std::vector<std::uint32_t> markerPrefix_;
 
     // Buffers of stripLongMarker: the line's characters and a list linking
-    // those not yet removed.
-    std::vector<std::string_view> characters_;
-    std::vector<std::size_t> next_;
-    std::vector<std::size_t> previous_;
+    // those not yet removed, 12 bytes a character.
+    std::vector<char32_t> codes_;
+    std::vector<std::uint32_t> next_;
+    std::vector<std::uint32_t> previous_;
 };
 
 } // namespace lintara

@@ -8,13 +8,14 @@
 namespace lintara::reference {
 namespace {
 
-constexpr std::array<std::string_view, 16> kPieces = {
+constexpr std::array<std::string_view, 18> kPieces = {
     ">", ">", "> ", " ", " ", "a", "ab", "中", "文字", "　", "|", "\r\n", "\r\n", "\r", "\n",
-    "這是一行很長的文字這是一行很長",
+    "這是一行很長的文字這是一行很長", "ba", "中>",
 };
 
-constexpr std::array<std::string_view, 12> kMarkers = {
+constexpr std::array<std::string_view, 16> kMarkers = {
     ">", ">", ">", " > ", "", "  ", ">>", "> >", "中", "|", "a", "> > > > > > > > > >",
+    "aba", ">a>", "a a", "中>",
 };
 
 } // namespace
