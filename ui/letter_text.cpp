@@ -95,4 +95,13 @@ QString textFromLetter(std::string_view letter)
     return text;
 }
 
+QString asPastedLines(QString text)
+{
+    for (QChar &c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == 0x2028 || unit == 0xFDD0 || unit == 0xFDD1) c = u'\n';
+    }
+    return text;
+}
+
 } // namespace lintara::ui

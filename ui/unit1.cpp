@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "input_gate.h"
+#include "letter_area.h"
 #include "letter_text.h"
 #include "lintara_application.h"
 #include "picture_box.h"
@@ -78,7 +79,7 @@ TForm1::~TForm1() = default;
 void TForm1::createControls()
 {
     // In the order of the window definition: later controls lie above earlier ones.
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new LetterArea(this);
     Memo1->setGeometry(0, 62, 604, 342);
     Memo1->setFont(mingFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -168,7 +169,7 @@ void TForm1::Button6Click()
         // Pasting into the empty area gives the clipboard's text with every
         // line break made a block break; keep it as the run's letter.
         if (!pasted.isEmpty()) {
-            pendingLetter_ = letterFromText(pasted);
+            pendingLetter_ = letterFromText(asPastedLines(pasted));
             pendingCaret_ = {CaretPlacement::Kind::EndOfText, 0};
         }
         return;

@@ -91,6 +91,29 @@ TEST_F(MainWindow, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 }
 
+TEST_F(MainWindow, WhatLooksLikeALineIsALine)
+{
+    // The automatic run reads the clipboard itself; it must see the lines a
+    // paste into the area gives.
+    const QString pasted[] = {
+        QStringLiteral("a\u2028b"),           // line separator
+        QStringLiteral("a\uFDD0b\uFDD1c"),    // frame marks
+        QStringLiteral("a\rb\r\nc\nd\u2029e"), // every other kind of break
+        QStringLiteral("中\u00A0文😀"),
+    };
+    for (const QString &text : pasted) {
+        Form1->Button4Click();
+        setClipboard(text);
+        Form1->Button6Click();
+        EXPECT_EQ(areaText(), letterFromText(asPastedLines(text))) << text.toStdString();
+    }
+    Form1->Button4Click();
+    QTest::keyClicks(Form1->Memo1, QStringLiteral("> a"));
+    QTest::keyClick(Form1->Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(Form1->Memo1, QStringLiteral("> b"));
+    EXPECT_EQ(areaText(), "> a\r\n> b");
+}
+
 TEST_F(MainWindow, CopyLeavesAllSelectedAndSaysSoOnce)
 {
     setArea(crlf("第一行|第二行\u00A0"));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace lintara::ui {
+
+// The main window's text area. Every line break in it is a real one: the
+// line separator that Shift+Enter or pasted text would otherwise put inside
+// a line (shown as a new line, yet no line for the commands) becomes a line
+// break like any other.
+class LetterArea final : public QPlainTextEdit {
+public:
+    explicit LetterArea(QWidget *parent) : QPlainTextEdit(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace lintara::ui
