@@ -19,12 +19,16 @@ void LetterArea::keyPressEvent(QKeyEvent *event)
 
 void LetterArea::insertFromMimeData(const QMimeData *source)
 {
-    if (source != nullptr && source->hasText() && !isReadOnly()) {
-        insertPlainText(asPastedLines(source->text()));
-        ensureCursorVisible();
-        return;
-    }
-    QPlainTextEdit::insertFromMimeData(source);
+    // Only text goes into a letter; anything else on the clipboard pastes nothing.
+    if (source == nullptr || !source->hasText() || isReadOnly()) return;
+    pasteText(source->text());
+}
+
+void LetterArea::pasteText(const QString &text)
+{
+    if (text.isEmpty()) return;
+    insertPlainText(asPastedLines(text));
+    ensureCursorVisible();
 }
 
 } // namespace lintara::ui

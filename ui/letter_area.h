@@ -12,6 +12,9 @@ class LetterArea final : public QPlainTextEdit {
 public:
     explicit LetterArea(QWidget *parent) : QPlainTextEdit(parent) {}
 
+    // Inserts text at the caret in place of the selection, as pasting does.
+    void pasteText(const QString &text);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;

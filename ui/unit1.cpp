@@ -175,7 +175,9 @@ void TForm1::Button6Click()
         return;
     }
     flushPendingLetter();
-    Memo1->paste();
+    // The clipboard's text, not whatever else it may offer: on some
+    // platforms the toolkit's own paste stumbles over an emptied clipboard.
+    Memo1->pasteText(pasted);
 }
 
 void TForm1::Button1Click() { runStripPass(*this); }

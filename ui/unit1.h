@@ -1,5 +1,7 @@
 #pragma once
 
+#include "letter_area.h"
+
 #include "cleaning/pass_host.h"
 
 #include <QWidget>
@@ -12,7 +14,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -56,7 +57,7 @@ public:
     bool FAutoRunning = false;
     std::int32_t FJoinedCount = 0;
 
-    QPlainTextEdit *Memo1 = nullptr;
+    LetterArea *Memo1 = nullptr;
     QFrame *Panel1 = nullptr;
     PictureBox *Image1 = nullptr;
     QLabel *Label1 = nullptr;
