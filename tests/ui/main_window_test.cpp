@@ -4,15 +4,19 @@
 
 #include "letter_text.h"
 #include "lintara_application.h"
+#include "picture_box.h"
 #include "text_area_line_list.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
 
 #include "cleaning/clean_letter.h"
+#include "reference/reference_passes.h"
 #include "cleaning/line_breaks.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -144,6 +148,33 @@ TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
     EXPECT_EQ(Form1->FJoinedCount, 0);
 }
 
+TEST_F(MainWindow, HintsAndTabOrder)
+{
+    const struct {
+        QWidget *control;
+        const char *hint;
+    } hints[] = {
+        {Form1->Button6, "就是把E-mail的文章貼到這兒嘛"}, {Form1->Button1, "幫你除掉回信時所產生的\">\"符號"},
+        {Form1->Button2, "讓段落分明,越按越簡潔ㄛ~~"},   {Form1->Button3, "就是幫你按了Ctrl+C嘛"},
+        {Form1->Button4, "畫面清空,再處理其它ㄌㄡ"},     {Form1->Button5, "結束程式"},
+        {Form1->Button9, "會自動從步驟1做到步驟5"},      {Form1->Button7, "秀個笑話來試試"},
+        {Form1->Button8, "看看使用說明~~"},              {Form1->ProgressBar1, "完成率"},
+        {Form1->Image1, "Who am i??"},                    {Form1->Memo1, ""},
+        {Form1->Edit1, ""},                               {Form1->Label1, ""},
+        {Form1->Panel1, ""},                              {Form1, ""},
+    };
+    for (const auto &h : hints) EXPECT_EQ(h.control->toolTip(), QString::fromUtf8(h.hint)) << h.hint;
+
+    const QWidget *order[] = {Form1->Memo1,   Form1->Button6, Form1->Button4, Form1->Button5,
+                              Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button7,
+                              Form1->Button8, Form1->Button9, Form1->Edit1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget *next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(Form1)) next = next->nextInFocusChain();
+        EXPECT_EQ(next, order[i + 1]) << "after control " << i;
+    }
+}
+
 TEST_F(MainWindow, ClearKeepsTheMarkerField)
 {
     Form1->Edit1->setText(QStringLiteral("#"));
@@ -200,14 +231,15 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
         Form1->Edit1->setText(c.marker);
         setClipboard(c.clipboard);
         answerMessageBoxes([] { Form1->Button9Click(); });
-        // Pasting makes every kind of line break a line break.
-        QString pasted = c.clipboard;
-        pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        const std::string letter = letterFromText(pasted);
-        const std::string cleaned = cleanLetter(letter, letterFromText(c.marker.trimmed())).text;
-        // Compared as UTF-16: a lone high and a lone low surrogate joined
-        // onto one line become a pair, and that is what they then are.
-        EXPECT_EQ(clipboardText(), textFromLetter(crLfToLf(cleaned))) << c.what;
+        // What the run must give: the step-by-step passes over a text area
+        // of its own into which the same text was pasted.
+        LetterArea area(nullptr);
+        area.pasteText(c.clipboard);
+        TextAreaLineList lines(&area);
+        reference::stripPass(lines, letterFromText(c.marker));
+        while (reference::joinPass(lines).count != 0) {
+        }
+        EXPECT_EQ(clipboardText(), area.toPlainText()) << c.what;
     }
 }
 
