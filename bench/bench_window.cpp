@@ -77,6 +77,23 @@ void Paste(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * text.size() * 3);
 }
 
+// The toolkit's own text area, set up as the main window's, pasting with
+// the toolkit's own paste: what a plain multi-line edit control takes.
+QPlainTextEdit *stockArea = nullptr;
+
+void ToolkitPaste(benchmark::State &state)
+{
+    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        stockArea->clear();
+        QGuiApplication::clipboard()->setText(text);
+        state.ResumeTiming();
+        stockArea->paste();
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+}
+
 void AutomaticRun(benchmark::State &state)
 {
     const QString &text = letter(static_cast<std::size_t>(state.range(0)));
@@ -118,6 +135,7 @@ void StripPassThroughWindow(benchmark::State &state)
 
 BENCHMARK(PasteAndCopy)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Paste)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ToolkitPaste)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(AutomaticRun)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(StripPassThroughWindow)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(JoinPassThroughWindow)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -135,6 +153,14 @@ int main(int argc, char **argv)
     ui::LintaraApplication application(argc, argv);
     ui::createProgramWindows();
     Form1->show();
+    QPlainTextEdit stock;
+    stock.setFont(Form1->Memo1->font());
+    stock.setLineWrapMode(QPlainTextEdit::NoWrap);
+    stock.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    stock.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    stock.resize(Form1->Memo1->size());
+    stock.show();
+    stockArea = &stock;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
