@@ -49,88 +49,72 @@ private:
     QTimer timer_;
 };
 
-void PasteAndCopy(benchmark::State &state)
+// Times `action` on a letter of state.range(0) megabytes, after an untimed
+// `prepare` with the letter.
+template <typename Prepare, typename Action>
+void timeOnLetter(benchmark::State &state, Prepare prepare, Action action)
 {
     const QString &text = letter(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        Form1->Memo1->clear();
-        QGuiApplication::clipboard()->setText(text);
+        prepare(text);
         state.ResumeTiming();
-        Form1->Memo1->paste();
-        Form1->Memo1->selectAll();
-        Form1->Memo1->copy();
+        action();
     }
     state.SetBytesProcessed(state.iterations() * text.size() * 3);
 }
 
-void Paste(benchmark::State &state)
+void onClipboard(QPlainTextEdit *emptiedArea, const QString &text)
 {
-    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        Form1->Memo1->clear();
-        QGuiApplication::clipboard()->setText(text);
-        state.ResumeTiming();
-        Form1->Memo1->paste();
-    }
-    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+    emptiedArea->clear();
+    QGuiApplication::clipboard()->setText(text);
 }
 
 // The toolkit's own text area, set up as the main window's, pasting with
 // the toolkit's own paste: what a plain multi-line edit control takes.
 QPlainTextEdit *stockArea = nullptr;
 
+void PasteAndCopy(benchmark::State &state)
+{
+    timeOnLetter(state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] {
+        Form1->Memo1->paste();
+        Form1->Memo1->selectAll();
+        Form1->Memo1->copy();
+    });
+}
+
+void Paste(benchmark::State &state)
+{
+    timeOnLetter(state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] { Form1->Memo1->paste(); });
+}
+
 void ToolkitPaste(benchmark::State &state)
 {
-    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        stockArea->clear();
-        QGuiApplication::clipboard()->setText(text);
-        state.ResumeTiming();
-        stockArea->paste();
-    }
-    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+    timeOnLetter(state, [](const QString &text) { onClipboard(stockArea, text); }, [] { stockArea->paste(); });
 }
 
 void AutomaticRun(benchmark::State &state)
 {
-    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QGuiApplication::clipboard()->setText(text);
-        state.ResumeTiming();
-        Form1->Button9Click();
-    }
-    state.SetBytesProcessed(state.iterations() * text.size() * 3);
-}
-
-void JoinPassThroughWindow(benchmark::State &state)
-{
-    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
-    BoxCloser closer;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Form1->Memo1->setPlainText(text);
-        Form1->Button1Click(); // joining works on a stripped letter
-        state.ResumeTiming();
-        Form1->Button2Click();
-    }
-    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+    timeOnLetter(state, [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+                 [] { Form1->Button9Click(); });
 }
 
 void StripPassThroughWindow(benchmark::State &state)
 {
-    const QString &text = letter(static_cast<std::size_t>(state.range(0)));
     BoxCloser closer;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Form1->Memo1->setPlainText(text);
-        state.ResumeTiming();
-        Form1->Button1Click();
-    }
-    state.SetBytesProcessed(state.iterations() * text.size() * 3);
+    timeOnLetter(state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->Button1Click(); });
+}
+
+void JoinPassThroughWindow(benchmark::State &state)
+{
+    BoxCloser closer;
+    timeOnLetter(
+        state,
+        [](const QString &text) {
+            Form1->Memo1->setPlainText(text);
+            Form1->Button1Click(); // joining works on a stripped letter
+        },
+        [] { Form1->Button2Click(); });
 }
 
 BENCHMARK(PasteAndCopy)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -2,17 +2,11 @@
 # make install lays out the programs, the desktop entry, the icons and the
 # man page under the prefix. Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -u
+source "$(dirname "$0")/check.sh"
 build=$1
 source=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-passes=0
-failures=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $name"; failures=$((failures + 1)); fi
-}
 
 check "the desktop entry is valid" desktop-file-validate "$source/desktop/lintara.desktop"
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -25,5 +19,4 @@ done
 check "the man page" test -s "$prefix/share/man/man1/lintara-clean.1"
 check "the man page renders" bash -c "man -l '$prefix/share/man/man1/lintara-clean.1' 2>/dev/null | grep -q 'lintara-clean'"
 check "the installed filter runs" bash -c "printf '> > 這一行很長這一行很長\n> > 尾巴\n' | '$prefix/bin/lintara-clean' | grep -qx '這一行很長這一行很長尾巴'"
-echo "$passes passed, $failures failed"
-test "$failures" -eq 0
+report

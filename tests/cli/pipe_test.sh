@@ -1,23 +1,11 @@
 #!/bin/bash
 # lintara-clean as a shell uses it. Usage: pipe_test.sh PROGRAM DEMO_LETTER
 set -u
+source "$(dirname "$0")/../check.sh"
 program=$1
 demo=$2
-failures=0
-passes=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-
-check() { # name, then a command that must succeed
-    local name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $name"
-        failures=$((failures + 1))
-    fi
-}
 
 # The demonstration letter: every quote prefix gone, the short tail joined.
 "$program" < "$demo" > "$scratch/out" 2> "$scratch/err"
@@ -58,5 +46,4 @@ if [ -w /dev/full ]; then
     check "write failure exits 1" test $? -eq 1
 fi
 
-echo "$passes passed, $failures failed"
-test "$failures" -eq 0
+report

@@ -3,23 +3,11 @@
 # with xclip, clicks with xdotool and reads the clipboard back.
 # Usage: e2e_test.sh LINTARA LINTARA_CLEAN DEMO_LETTER
 set -u
+source "$(dirname "$0")/../check.sh"
 program=$1
 cleaner=$2
 demo=$3
-passes=0
-failures=0
 scratch=$(mktemp -d)
-
-check() { # name, then a command that must succeed
-    local name=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $name"
-        failures=$((failures + 1))
-    fi
-}
 
 # A display of our own, whatever else runs on this machine.
 display_number=$((90 + RANDOM % 400))
@@ -165,5 +153,4 @@ timeout 10 xclip -selection clipboard -o > "$scratch/after-quit.txt" 2> /dev/nul
 check "the cleaned letter is on the clipboard after Lintara quit" cmp -s "$scratch/after-quit.txt" "$scratch/expected.txt"
 kill "$manager" 2> /dev/null
 
-echo "$passes passed, $failures failed"
-test "$failures" -eq 0
+report

@@ -5,14 +5,8 @@
 # code the X11 and offscreen tests drive.
 # Usage: wayland_test.sh LINTARA
 set -u
+source "$(dirname "$0")/../check.sh"
 program=$1
-passes=0
-failures=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $name"; failures=$((failures + 1)); fi
-}
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -36,5 +30,4 @@ kill "$lintara" 2> /dev/null
 wait "$lintara" 2> /dev/null
 lintara=
 
-echo "$passes passed, $failures failed"
-test "$failures" -eq 0
+report

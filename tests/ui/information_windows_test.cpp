@@ -110,6 +110,11 @@ TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 TEST_F(InformationWindows, AnyWayOfClosingGivesTheMainWindowBack)
 {
     Form1->Button8Click();
+    QTest::keyClick(Form3, Qt::Key_Escape);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+
+    Form1->Button8Click();
     Form3->close(); // as Alt+F4 or the window manager would
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form1->isInputEnabled());

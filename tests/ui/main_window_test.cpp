@@ -279,16 +279,6 @@ TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form1->isInputEnabled());
 
-    // Every other way out gives the main window back too.
-    Form1->Button8Click();
-    QTest::keyClick(Form3, Qt::Key_Escape);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->Image1Click();
-    Form2->close();
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
-
     // And the main window takes input again, in its place.
     QTest::mouseClick(Form1->Button7, Qt::LeftButton);
     EXPECT_EQ(TextAreaLineList(Form1->Memo1).count(), 22);
