@@ -32,8 +32,7 @@ const std::string &strippedLetter(std::size_t megabytes)
 
 // The passes rewrite their text in place, so each iteration gets a fresh
 // copy, made outside the timing.
-template <typename Pass>
-void runOnCopies(benchmark::State &state, const std::string &text, Pass pass)
+template <typename Pass> void runOnCopies(benchmark::State &state, const std::string &text, Pass pass)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -59,7 +58,8 @@ void OneJoinPass(benchmark::State &state)
 void WholeCleaning(benchmark::State &state)
 {
     const auto &text = letter(static_cast<std::size_t>(state.range(0)));
-    runOnCopies(state, text, [](std::string t) { return cleanLetter(std::move(t), ">").joinsPerPass.size(); });
+    runOnCopies(state, text,
+                [](std::string t) { return cleanLetter(std::move(t), ">").joinsPerPass.size(); });
 }
 
 // Arguments are megabytes of letter.

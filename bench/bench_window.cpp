@@ -76,33 +76,39 @@ QPlainTextEdit *stockArea = nullptr;
 
 void PasteAndCopy(benchmark::State &state)
 {
-    timeOnLetter(state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] {
-        Form1->Memo1->paste();
-        Form1->Memo1->selectAll();
-        Form1->Memo1->copy();
-    });
+    timeOnLetter(
+        state, [](const QString &text) { onClipboard(Form1->Memo1, text); },
+        [] {
+            Form1->Memo1->paste();
+            Form1->Memo1->selectAll();
+            Form1->Memo1->copy();
+        });
 }
 
 void Paste(benchmark::State &state)
 {
-    timeOnLetter(state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] { Form1->Memo1->paste(); });
+    timeOnLetter(
+        state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] { Form1->Memo1->paste(); });
 }
 
 void ToolkitPaste(benchmark::State &state)
 {
-    timeOnLetter(state, [](const QString &text) { onClipboard(stockArea, text); }, [] { stockArea->paste(); });
+    timeOnLetter(
+        state, [](const QString &text) { onClipboard(stockArea, text); }, [] { stockArea->paste(); });
 }
 
 void AutomaticRun(benchmark::State &state)
 {
-    timeOnLetter(state, [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-                 [] { Form1->Button9Click(); });
+    timeOnLetter(
+        state, [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+        [] { Form1->Button9Click(); });
 }
 
 void StripPassThroughWindow(benchmark::State &state)
 {
     BoxCloser closer;
-    timeOnLetter(state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->Button1Click(); });
+    timeOnLetter(
+        state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->Button1Click(); });
 }
 
 void JoinPassThroughWindow(benchmark::State &state)

@@ -63,7 +63,8 @@ JoinOutcome joinShortLines(std::string text, const ProgressCallback &progress)
     std::size_t write = 0;
     const auto put = [&](std::string_view bytes) {
         // Until the first join the text stays where it is.
-        if (text.data() + write != bytes.data()) std::memmove(text.data() + write, bytes.data(), bytes.size());
+        if (text.data() + write != bytes.data())
+            std::memmove(text.data() + write, bytes.data(), bytes.size());
         write += bytes.size();
     };
     const auto putLineBreak = [&] {
@@ -97,9 +98,6 @@ JoinOutcome joinShortLines(std::string text, const ProgressCallback &progress)
     return outcome;
 }
 
-std::string joinMessage(std::int64_t joins)
-{
-    return "這次整理了" + std::to_string(joins) + "行!!";
-}
+std::string joinMessage(std::int64_t joins) { return "這次整理了" + std::to_string(joins) + "行!!"; }
 
 } // namespace lintara

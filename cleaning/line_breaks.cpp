@@ -58,8 +58,10 @@ public:
 private:
     std::size_t find(char c, std::size_t from) const
     {
-        const void *found = from < text_.size() ? std::memchr(text_.data() + from, c, text_.size() - from) : nullptr;
-        return found ? static_cast<std::size_t>(static_cast<const char *>(found) - text_.data()) : text_.size();
+        const void *found =
+            from < text_.size() ? std::memchr(text_.data() + from, c, text_.size() - from) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char *>(found) - text_.data())
+                     : text_.size();
     }
 
     std::string_view text_;
@@ -94,7 +96,8 @@ void makeLineBreaksCrLf(std::string &text)
     AnyLineBreaks breaks(text);
     std::size_t at = 0;
     std::size_t length = 0;
-    while (breaks.next(at, length)) added += length == 1 ? 1 : 0;
+    while (breaks.next(at, length))
+        added += length == 1 ? 1 : 0;
     if (added == 0) return;
 
     // Fill from the back, so that nothing is overwritten before it is read.
@@ -111,7 +114,9 @@ void makeLineBreaksCrLf(std::string &text)
     std::size_t lastCr = previous('\r', read);
     std::size_t lastLf = previous('\n', read);
     while (read > 0) {
-        const std::size_t breakAt = lastCr == none ? lastLf : lastLf == none ? lastCr : std::max(lastCr, lastLf);
+        const std::size_t breakAt = lastCr == none   ? lastLf
+                                    : lastLf == none ? lastCr
+                                                     : std::max(lastCr, lastLf);
         const std::size_t segmentStart = breakAt == none ? 0 : breakAt + 1;
         write -= read - segmentStart;
         std::memmove(data + write, data + segmentStart, read - segmentStart);

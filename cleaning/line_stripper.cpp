@@ -24,7 +24,10 @@ void decodeCharacters(std::string_view text, std::vector<char32_t> &codes)
         const unsigned char lead = bytes[at];
         const std::size_t length = utf8::sequenceLength(lead);
         bool wellFormed = lead < 0x80 || (lead >= 0xC0 && at + length <= text.size());
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
         for (std::size_t k = 1; wellFormed && k < length; ++k) {
             wellFormed = utf8::isContinuationByte(bytes[at + k]);
             code = (code << 6) | (bytes[at + k] & 0x3F);
@@ -103,9 +106,12 @@ std::size_t stripOneCharacter(std::string_view line, const Marker &marker, char 
     };
     for (;;) {
         while (head < size) {
-            if (line[head] == ' ' && head < spaceCut) ++head;
-            else if (head < markerCut && markerAt(head)) head += marker.size();
-            else break;
+            if (line[head] == ' ' && head < spaceCut)
+                ++head;
+            else if (head < markerCut && markerAt(head))
+                head += marker.size();
+            else
+                break;
         }
         if (head >= size) break;
         if (line[head] == ' ') {
@@ -160,7 +166,8 @@ LineStripper::LineStripper(std::string_view marker) : marker_(marker)
     // longest proper prefix that is also its suffix.
     markerPrefix_.assign(markerCodes_.size(), 0);
     for (std::uint32_t i = 1, matched = 0; i < markerCodes_.size(); ++i) {
-        while (matched > 0 && markerCodes_[i] != markerCodes_[matched]) matched = markerPrefix_[matched - 1];
+        while (matched > 0 && markerCodes_[i] != markerCodes_[matched])
+            matched = markerPrefix_[matched - 1];
         if (markerCodes_[i] == markerCodes_[matched]) ++matched;
         markerPrefix_[i] = matched;
     }
@@ -183,7 +190,8 @@ std::size_t LineStripper::stripLeadingSpaces(std::string_view line, char *out, s
     // An empty marker is never found, so each cycle only removes the first
     // space, which is the leading one.
     std::size_t head = 0;
-    while (head < line.size() && line[head] == ' ') ++head;
+    while (head < line.size() && line[head] == ' ')
+        ++head;
     cycles += static_cast<std::int64_t>(head);
     std::memmove(out, line.data() + head, line.size() - head);
     return line.size() - head;
@@ -227,17 +235,20 @@ std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std:
     const auto findFrom = [&](std::uint32_t from) {
         std::uint32_t matched = 0;
         for (std::uint32_t i = from; i != end; i = next_[i]) {
-            while (matched > 0 && codes_[i] != markerCodes_[matched]) matched = markerPrefix_[matched - 1];
+            while (matched > 0 && codes_[i] != markerCodes_[matched])
+                matched = markerPrefix_[matched - 1];
             if (codes_[i] == markerCodes_[matched]) ++matched;
             if (matched == markerLength) {
-                for (std::uint32_t k = 1; k < markerLength; ++k) i = previous_[i];
+                for (std::uint32_t k = 1; k < markerLength; ++k)
+                    i = previous_[i];
                 return i;
             }
         }
         return end;
     };
     const auto firstSpace = [&] {
-        while (spaceCursor < count && !isSpace(spaceCursor)) ++spaceCursor;
+        while (spaceCursor < count && !isSpace(spaceCursor))
+            ++spaceCursor;
         return spaceCursor;
     };
     const auto unlink = [&](std::uint32_t i) {
@@ -249,7 +260,8 @@ std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std:
     // Where an occurrence made by removing character i could start.
     const auto rewindBefore = [&](std::uint32_t i) {
         std::uint32_t at = i;
-        for (std::uint32_t k = 1; k < markerLength && previous_[at] != kNoCharacter; ++k) at = previous_[at];
+        for (std::uint32_t k = 1; k < markerLength && previous_[at] != kNoCharacter; ++k)
+            at = previous_[at];
         return at;
     };
 
@@ -281,7 +293,8 @@ std::size_t LineStripper::stripLongMarker(std::string_view line, char *out, std:
     }
 
     std::size_t written = 0;
-    for (std::uint32_t i = head; i != end; i = next_[i]) written += encodeCharacter(codes_[i], out + written);
+    for (std::uint32_t i = head; i != end; i = next_[i])
+        written += encodeCharacter(codes_[i], out + written);
     return written;
 }
 

@@ -8,8 +8,8 @@ namespace lintara {
 std::int64_t runStripPass(PassHost &host)
 {
     const std::string marker = markerFromField(host.markerFieldText());
-    StripOutcome outcome = stripQuoteMarkers(host.letterText(), marker,
-                                             [&host](int percent) { host.setProgress(percent); });
+    StripOutcome outcome =
+        stripQuoteMarkers(host.letterText(), marker, [&host](int percent) { host.setProgress(percent); });
     const std::int64_t cycles = outcome.cycles;
     // Every cycle removes a character, so no cycle means no change.
     host.setLetterText(std::move(outcome.text), cycles > 0, {CaretPlacement::Kind::EndOfText, 0});

@@ -73,7 +73,8 @@ int progressPercent(std::int64_t step, std::int64_t lineCount)
         const std::int64_t scaled = step * 100;
         const std::int64_t whole = scaled / lineCount;
         const std::int64_t twiceRemainder = 2 * (scaled % lineCount);
-        if (twiceRemainder != lineCount) return static_cast<int>(whole + (twiceRemainder > lineCount ? 1 : 0));
+        if (twiceRemainder != lineCount)
+            return static_cast<int>(whole + (twiceRemainder > lineCount ? 1 : 0));
     }
     return progressPercentBySimulation(step, lineCount);
 }

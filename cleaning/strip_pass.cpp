@@ -7,10 +7,7 @@
 
 namespace lintara {
 
-std::string markerFromField(std::string_view fieldText)
-{
-    return std::string(text::trimControls(fieldText));
-}
+std::string markerFromField(std::string_view fieldText) { return std::string(text::trimControls(fieldText)); }
 
 StripOutcome stripQuoteMarkers(std::string text, std::string_view marker, const ProgressCallback &progress)
 {
@@ -36,7 +33,8 @@ StripOutcome stripQuoteMarkers(std::string text, std::string_view marker, const 
         reportStep(step++);
     }
     // The last line, then the step past it when the text has no final line break.
-    for (; step <= lineCount; ++step) reportStep(step);
+    for (; step <= lineCount; ++step)
+        reportStep(step);
     text.resize(write);
     return {std::move(text), cycles};
 }

@@ -43,7 +43,8 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     Filtered filtered;
     if (options.report) {
         filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
-        for (const std::int64_t joins : cleaned.joinsPerPass) filtered.report += joinMessage(joins) + "\n";
+        for (const std::int64_t joins : cleaned.joinsPerPass)
+            filtered.report += joinMessage(joins) + "\n";
     }
 
     std::string cleanText = options.crlf ? std::move(cleaned.text) : crLfToLf(std::move(cleaned.text));

@@ -8,8 +8,8 @@
 namespace lintara::cli {
 
 struct Filtered {
-    std::string output;  // in the output encoding
-    std::string report;  // what --report prints, empty without it
+    std::string output; // in the output encoding
+    std::string report; // what --report prints, empty without it
 };
 
 struct FilterError {

@@ -80,7 +80,8 @@ int main(int argc, char **argv)
     if (options.version) return writeAll(stdout, versionText()) ? 0 : kBadInput;
 
     std::string input;
-    if (!readAll(stdin, input)) return fail(std::string("讀取標準輸入失敗: ") + std::strerror(errno), kBadInput);
+    if (!readAll(stdin, input))
+        return fail(std::string("讀取標準輸入失敗: ") + std::strerror(errno), kBadInput);
 
     auto result = filterLetter(std::move(input), options);
     if (const auto *error = std::get_if<FilterError>(&result)) return fail(error->message, kBadInput);

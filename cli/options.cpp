@@ -39,17 +39,23 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string> &
             }
         }
         if (matched) continue;
-        if (argument == "--crlf") options.crlf = true;
-        else if (argument == "--report") options.report = true;
-        else if (argument == "-h" || argument == "--help") options.help = true;
-        else if (argument == "--version") options.version = true;
-        else return "不認得的參數: " + argument;
+        if (argument == "--crlf")
+            options.crlf = true;
+        else if (argument == "--report")
+            options.report = true;
+        else if (argument == "-h" || argument == "--help")
+            options.help = true;
+        else if (argument == "--version")
+            options.version = true;
+        else
+            return "不認得的參數: " + argument;
     }
     // Command-line text is UTF-8 here, whatever encoding the letter is in.
     if (utf8::firstInvalidByte(options.markerField)) return "想去掉的字元不是有效的 UTF-8 文字";
     // The codec converts strictly: iconv's "//IGNORE" or "//TRANSLIT" would
     // drop or replace characters, and an empty name means the locale's.
-    if (options.encoding.empty() || options.encoding.find('/') != std::string::npos || !TextCodec::open(options.encoding))
+    if (options.encoding.empty() || options.encoding.find('/') != std::string::npos ||
+        !TextCodec::open(options.encoding))
         return "不支援的編碼: " + options.encoding;
     return options;
 }

@@ -64,7 +64,8 @@ Converted<std::string> TextCodec::decode(std::string bytes) const
 {
     if (isUtf8_) {
         if (const auto bad = utf8::firstInvalidByte(bytes))
-            return ConversionFailure{positionOf(bytes, *bad), hexBytes(std::string_view(bytes).substr(*bad, 1))};
+            return ConversionFailure{positionOf(bytes, *bad),
+                                     hexBytes(std::string_view(bytes).substr(*bad, 1))};
         return bytes;
     }
     auto converted = convert(toUtf8_, bytes);

@@ -25,8 +25,7 @@ struct ConversionFailure {
     std::string culprit;
 };
 
-template <typename T>
-using Converted = std::variant<T, ConversionFailure>;
+template <typename T> using Converted = std::variant<T, ConversionFailure>;
 
 // Converts between an outside encoding (UTF-8, Big5, any name iconv knows)
 // and the UTF-8 the cleaning works on. Strict both ways: nothing is replaced

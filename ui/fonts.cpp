@@ -27,8 +27,8 @@ QFont mingFont(int pixelHeight)
 
 QFont sansSerifFont(int pixelHeight)
 {
-    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("AR PL UMing TW")},
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("AR PL UMing TW")},
                   pixelHeight);
 }
 

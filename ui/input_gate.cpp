@@ -40,10 +40,7 @@ bool isInput(QEvent::Type type)
 
 } // namespace
 
-InputGate::InputGate(QWidget *window) : QObject(window), window_(window)
-{
-    qApp->installEventFilter(this);
-}
+InputGate::InputGate(QWidget *window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
 
 bool InputGate::eventFilter(QObject *watched, QEvent *event)
 {

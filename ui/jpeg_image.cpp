@@ -32,8 +32,7 @@ constexpr std::uint64_t mostImageBytes = 256u * 1024 * 1024;
 
 // Runs `steps` with libjpeg errors turned into a false result. `steps` may only hold references and
 // trivially destructible values, since an error longjmps straight out of it.
-template <typename Steps>
-bool guarded(Decoder &decoder, Steps &&steps)
+template <typename Steps> bool guarded(Decoder &decoder, Steps &&steps)
 {
     if (setjmp(decoder.failed)) return false;
     steps();
@@ -62,8 +61,8 @@ QImage decodeJpeg(QByteArrayView data)
         info->out_color_space = JCS_RGB;
         jpeg_start_decompress(info);
     });
-    if (!headerRead || info->output_components != 3
-        || std::uint64_t(info->output_width) * info->output_height * 3 > mostImageBytes) {
+    if (!headerRead || info->output_components != 3 ||
+        std::uint64_t(info->output_width) * info->output_height * 3 > mostImageBytes) {
         jpeg_destroy_decompress(info);
         return {};
     }

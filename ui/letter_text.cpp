@@ -83,8 +83,10 @@ QString textFromLetter(std::string_view letter)
         char32_t codePoint = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0F : lead & 0x1F;
         bool wellFormed = length > 1 && i + length <= size;
         for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) wellFormed = false;
-            else codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                wellFormed = false;
+            else
+                codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
         }
         if (!wellFormed) {
             // The core only ever hands back what it was given, so this is

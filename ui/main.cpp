@@ -9,8 +9,8 @@
 int main(int argc, char **argv)
 {
     using namespace lintara::ui;
-    const QByteArray platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
-                                                  qgetenv("WAYLAND_DISPLAY"));
+    const QByteArray platform =
+        preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
     LintaraApplication application(argc, argv);
     application.setWindowIcon(appIcon());

@@ -10,6 +10,9 @@ QByteArray preferredPlatform(const QByteArray &chosenPlatform, const QByteArray 
     return {};
 }
 
-bool canPlaceWindows(const QString &platformName) { return !platformName.startsWith(QStringLiteral("wayland")); }
+bool canPlaceWindows(const QString &platformName)
+{
+    return !platformName.startsWith(QStringLiteral("wayland"));
+}
 
 } // namespace lintara::ui

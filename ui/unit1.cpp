@@ -110,7 +110,8 @@ void TForm1::createControls()
         created->setToolTip(hint);
         created->setToolTipDuration(kHintShownMs);
         created->setAutoDefault(false);
-        connect(created, &QPushButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+        connect(created, &QPushButton::clicked, this,
+                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
         return created;
     };
     Button6 = button(QStringLiteral("1.貼上文章"), {4, 4, 83, 25}, mingFont(16),
@@ -125,8 +126,8 @@ void TForm1::createControls()
                      QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &TForm1::Button2Click);
     Button3 = button(QStringLiteral("4.Copy全文"), {259, 4, 83, 25}, mingFont(16),
                      QStringLiteral("就是幫你按了Ctrl+C嘛"), &TForm1::Button3Click);
-    Button7 = button(QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16), QStringLiteral("秀個笑話來試試"),
-                     &TForm1::Button7Click);
+    Button7 = button(QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16),
+                     QStringLiteral("秀個笑話來試試"), &TForm1::Button7Click);
     Button8 = button(QStringLiteral("版本/使用說明"), {444, 32, 85, 25}, mingFont(13),
                      QStringLiteral("看看使用說明~~"), &TForm1::Button8Click);
     Button9 = button(QStringLiteral("全自動"), {348, 4, 75, 25}, sansSerifFont(16),
@@ -144,9 +145,10 @@ void TForm1::createControls()
     ProgressBar1->setToolTip(QStringLiteral("完成率"));
     ProgressBar1->setToolTipDuration(kHintShownMs);
 
-    QWidget *const tabOrder[] = {Memo1, Button6, Button4, Button5, Button1, Button2,
+    QWidget *const tabOrder[] = {Memo1,   Button6, Button4, Button5, Button1, Button2,
                                  Button3, Button7, Button8, Button9, Edit1};
-    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
     Memo1->setFocus();
 }
 
@@ -185,7 +187,8 @@ void TForm1::Button1Click() { runStripPass(*this); }
 void TForm1::Button2Click()
 {
     const std::int64_t joins = runJoinPass(*this);
-    FJoinedCount = static_cast<std::int32_t>(std::min<std::int64_t>(joins, std::numeric_limits<std::int32_t>::max()));
+    FJoinedCount =
+        static_cast<std::int32_t>(std::min<std::int64_t>(joins, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TForm1::Button3Click()
@@ -234,7 +237,8 @@ void TForm1::Button9Click()
         Button4Click();
         Button6Click();
         Button1Click();
-        while (FJoinedCount != 0) Button2Click();
+        while (FJoinedCount != 0)
+            Button2Click();
         Button3Click();
         Button4Click();
     } catch (...) {

@@ -48,8 +48,10 @@ TForm3::TForm3() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(1, 2, 497, 337);
     PageControl1->setFont(mingFont(16));
-    TabSheet1 = textPage(PageControl1, QStringLiteral("版本說明"), resourceText(QStringLiteral(":/lintara/version_notes.txt")), Memo1);
-    TabSheet2 = textPage(PageControl1, QStringLiteral("使用說明"), resourceText(QStringLiteral(":/lintara/usage.txt")), Memo2);
+    TabSheet1 = textPage(PageControl1, QStringLiteral("版本說明"),
+                         resourceText(QStringLiteral(":/lintara/version_notes.txt")), Memo1);
+    TabSheet2 = textPage(PageControl1, QStringLiteral("使用說明"),
+                         resourceText(QStringLiteral(":/lintara/usage.txt")), Memo2);
     PageControl1->setCurrentWidget(TabSheet1);
 
     Button2 = new QPushButton(QStringLiteral("取消"), this);
