@@ -3,15 +3,43 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace lintara::ui {
 namespace {
 
+// The toolkit's message box sizes itself when it is shown, wrapping at its
+// own width limit and keeping its top-left corner; this one then wraps a
+// long text at half the screen's width and stands in the screen's middle.
+class ProgramMessageBox final : public QMessageBox {
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) return;
+        const QRect area = screen->geometry();
+        if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            const int halfScreen = area.width() / 2;
+            const bool wide = label->fontMetrics().horizontalAdvance(label->text()) > halfScreen;
+            label->setWordWrap(wide);
+            if (wide) label->setFixedWidth(halfScreen);
+            layout()->activate();
+            setFixedSize(sizeHint());
+        }
+        const QRect frame = frameGeometry();
+        move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+             area.top() + std::max(0, (area.height() - frame.height()) / 2));
+    }
+};
+
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box;
+    ProgramMessageBox box;
     box.setIcon(icon);
     box.setWindowTitle(applicationTitle());
     // Plain text: a marker such as "<" must show as itself.
@@ -21,16 +49,6 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        // Long messages wrap at half the screen's width.
-        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-            label->setWordWrap(true);
-            label->setMaximumWidth(screen->geometry().width() / 2);
-        }
-        box.adjustSize();
-        const QRect screenArea = screen->geometry();
-        box.move(screenArea.center() - box.rect().center());
-    }
     box.exec();
 }
 

@@ -36,6 +36,17 @@ void SecondaryWindow::setVisible(bool visible)
     }
 }
 
+bool SecondaryWindow::event(QEvent *event)
+{
+    // At the first activation a window manager has framed the window: centre
+    // it again by its outer size, before the user can have moved it.
+    if (event->type() == QEvent::WindowActivate && !framed_) {
+        framed_ = true;
+        centreOnPrimaryScreen(this);
+    }
+    return QWidget::event(event);
+}
+
 void SecondaryWindow::closeEvent(QCloseEvent *event)
 {
     // The window only ever hides; closing it from outside is the closing button.

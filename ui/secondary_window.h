@@ -21,12 +21,14 @@ protected:
     // What the closing button does.
     virtual void closeByButton() = 0;
 
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     bool placed_ = false;
+    bool framed_ = false;
 };
 
 // Puts a window in the middle of the whole primary screen, no further left

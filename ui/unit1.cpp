@@ -85,6 +85,7 @@ void TForm1::createControls()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true); // Tab goes on to the buttons, as in the tab order
     Memo1->setPlainText(demoLetterOfWindowDefinition());
 
     Panel1 = new QFrame(this);
@@ -109,7 +110,7 @@ void TForm1::createControls()
         created->setFont(font);
         created->setToolTip(hint);
         created->setToolTipDuration(kHintShownMs);
-        created->setAutoDefault(false);
+        created->setAutoDefault(true); // Enter presses the focused button, as Space does
         connect(created, &QPushButton::clicked, this,
                 [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
         return created;
@@ -262,6 +263,9 @@ void TForm1::FormActivate()
     if (FSlidIn != 0) return;
     // Where the compositor places windows (Wayland) there is nothing to slide.
     if (canPlaceWindows(QGuiApplication::platformName())) {
+        // Centred again now that a window manager has framed the window: the
+        // centred place counts its outer size.
+        centreOnPrimaryScreen(this);
         WindowSlide slide(this);
         slideIn(slide);
     }
@@ -282,6 +286,15 @@ void TForm1::showEvent(QShowEvent *event)
         centreOnPrimaryScreen(this);
     }
     QWidget::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // While an information window is open the minimize box does nothing either.
+    if (event->type() == QEvent::WindowStateChange && !isInputEnabled() &&
+        (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -42,7 +42,7 @@ QPushButton *linkButton(QWidget *parent, const QString &caption, QRect place, co
     created->setPalette(blue);
     created->setToolTip(hint);
     created->setToolTipDuration(kHintShownMs);
-    created->setAutoDefault(false);
+    created->setAutoDefault(true); // Enter presses the focused button, as Space does
     return created;
 }
 
@@ -62,6 +62,7 @@ TForm2::TForm2() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
     Button1 = new QPushButton(QStringLiteral("看夠了!!"), this);
     Button1->setGeometry(118, 276, 75, 25);
     Button1->setFont(mingFont(16));
+    Button1->setAutoDefault(true);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);

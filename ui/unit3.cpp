@@ -57,6 +57,7 @@ TForm3::TForm3() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(
     Button2 = new QPushButton(QStringLiteral("取消"), this);
     Button2->setGeometry(225, 347, 75, 25);
     Button2->setFont(mingFont(16));
+    Button2->setAutoDefault(true); // Enter presses it, as Space does
     setTabOrder(Button2, PageControl1);
     connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { Button2Click(); }); });
     Button2->setFocus();

@@ -107,6 +107,18 @@ TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
     }
 }
 
+TEST_F(InformationWindows, EnterOnTheFocusedClosingButtonCloses)
+{
+    Form1->Image1Click();
+    QTest::keyClick(Form2->Button1, Qt::Key_Return);
+    EXPECT_FALSE(Form2->isVisible());
+    Form1->Button8Click();
+    Form3->Button2->setFocus();
+    QTest::keyClick(Form3->Button2, Qt::Key_Return);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_TRUE(Form1->isInputEnabled());
+}
+
 TEST_F(InformationWindows, AnyWayOfClosingGivesTheMainWindowBack)
 {
     Form1->Button8Click();

@@ -4,6 +4,7 @@
 
 #include "letter_text.h"
 #include "lintara_application.h"
+#include "program_messages.h"
 #include "picture_box.h"
 #include "text_area_line_list.h"
 #include "unit1.h"
@@ -175,6 +176,32 @@ TEST_F(MainWindow, HintsAndTabOrder)
     }
 }
 
+TEST_F(MainWindow, TabLeavesTheTextAreaForTheButtons)
+{
+    Form1->Memo1->setFocus();
+    QTest::keyClick(Form1->Memo1, Qt::Key_Tab);
+    EXPECT_EQ(areaText(), "");
+    EXPECT_EQ(Form1->focusWidget(), Form1->Button6);
+}
+
+TEST_F(MainWindow, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const QString &text : {QStringLiteral("這次整理了0行!!"), QString(300, QChar(0x5B57))}) {
+        QRect frame;
+        int labelWidth = 0;
+        answerMessageBoxes([&] { showProgramMessage(text); },
+                           [&] {
+                               auto *box = QApplication::activeModalWidget();
+                               frame = box->frameGeometry();
+                               labelWidth = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->width();
+                           });
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1) << frame.width();
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << frame.height();
+        EXPECT_LE(labelWidth, screen.width() / 2);
+    }
+}
+
 TEST_F(MainWindow, ClearKeepsTheMarkerField)
 {
     Form1->Edit1->setText(QStringLiteral("#"));
@@ -261,6 +288,8 @@ TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
     const QPoint place = Form1->pos();
     for (int round = 0; round < 3; ++round) {
         Form1->Image1Click();
+        Form1->showMinimized(); // the minimize box does nothing either
+        EXPECT_FALSE(Form1->isMinimized());
         EXPECT_TRUE(Form2->isVisible());
         EXPECT_FALSE(Form1->isInputEnabled());
         EXPECT_TRUE(Form1->Button7->isEnabled()); // not greyed, its own state untouched
