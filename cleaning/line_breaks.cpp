@@ -75,16 +75,8 @@ std::string toCrLf(std::string_view text)
 {
     std::string result;
     result.reserve(text.size() + text.size() / 16);
-    AnyLineBreaks breaks(text);
-    std::size_t lineStart = 0;
-    std::size_t at = 0;
-    std::size_t length = 0;
-    while (breaks.next(at, length)) {
-        result.append(text.substr(lineStart, at - lineStart));
-        result.append(kLineBreak);
-        lineStart = at + length;
-    }
-    result.append(text.substr(lineStart));
+    result.assign(text);
+    makeLineBreaksCrLf(result);
     return result;
 }
 

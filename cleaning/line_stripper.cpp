@@ -21,49 +21,18 @@ void decodeCharacters(std::string_view text, std::vector<char32_t> &codes)
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     std::size_t at = 0;
     while (at < text.size()) {
-        const unsigned char lead = bytes[at];
-        const std::size_t length = utf8::sequenceLength(lead);
-        bool wellFormed = lead < 0x80 || (lead >= 0xC0 && at + length <= text.size());
-        char32_t code = length == 1   ? lead
-                        : length == 2 ? lead & 0x1F
-                        : length == 3 ? lead & 0x0F
-                                      : lead & 0x07;
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            wellFormed = utf8::isContinuationByte(bytes[at + k]);
-            code = (code << 6) | (bytes[at + k] & 0x3F);
-        }
-        if (wellFormed) {
-            codes.push_back(code);
-            at += length;
-        } else {
-            codes.push_back(kRawByte | lead);
-            ++at;
-        }
+        char32_t code = 0;
+        const std::size_t length = utf8::decode(bytes + at, text.size() - at, code);
+        codes.push_back(length > 0 ? code : kRawByte | bytes[at]);
+        at += length > 0 ? length : 1;
     }
 }
 
 std::size_t encodeCharacter(char32_t code, char *out)
 {
-    if ((code & kRawByte) != 0 || code < 0x80) {
-        out[0] = static_cast<char>(code & 0xFF);
-        return 1;
-    }
-    if (code < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (code >> 6));
-        out[1] = static_cast<char>(0x80 | (code & 0x3F));
-        return 2;
-    }
-    if (code < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (code >> 12));
-        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (code & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (code >> 18));
-    out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (code & 0x3F));
-    return 4;
+    if ((code & kRawByte) == 0) return utf8::encode(code, out);
+    out[0] = static_cast<char>(code & 0xFF);
+    return 1;
 }
 
 bool startsCycle(std::string_view line, std::string_view marker)

@@ -20,14 +20,6 @@ std::int64_t big5Width(std::string_view text)
     return width;
 }
 
-std::int64_t characterCount(std::string_view text)
-{
-    std::int64_t count = 0;
-    for (const char c : text)
-        count += isContinuationByte(static_cast<unsigned char>(c)) ? 0 : 1;
-    return count;
-}
-
 std::optional<std::size_t> firstInvalidByte(std::string_view text)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());

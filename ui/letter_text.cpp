@@ -1,31 +1,8 @@
 #include "letter_text.h"
 
+#include "cleaning/utf8.h"
+
 namespace lintara::ui {
-namespace {
-
-// Writes one code point as UTF-8 (a lone surrogate as the three bytes it
-// would have) and returns the position after it.
-char *putUtf8(char *out, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        *out++ = static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
-        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
-        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (codePoint >> 18));
-        *out++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return out;
-}
-
-} // namespace
 
 // Both conversions write through raw pointers into a buffer sized for the
 // worst case: a large letter crosses twice per pass, so this is worth it.
@@ -50,10 +27,10 @@ std::string letterFromText(QStringView text)
             *out++ = '\r';
             *out++ = '\n';
         } else if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
-            out = putUtf8(out, QChar::surrogateToUcs4(unit, units[i + 1]));
+            out += utf8::encode(QChar::surrogateToUcs4(unit, units[i + 1]), out);
             ++i;
         } else {
-            out = putUtf8(out, unit);
+            out += utf8::encode(unit, out); // a lone surrogate as its own three bytes
         }
     }
     letter.resize(static_cast<std::size_t>(out - letter.data()));
@@ -79,16 +56,9 @@ QString textFromLetter(std::string_view letter)
             }
             continue;
         }
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t codePoint = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0F : lead & 0x1F;
-        bool wellFormed = length > 1 && i + length <= size;
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                wellFormed = false;
-            else
-                codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
-        }
-        if (!wellFormed) {
+        char32_t codePoint = 0;
+        const std::size_t length = utf8::decode(bytes + i, size - i, codePoint);
+        if (length == 0) {
             // The core only ever hands back what it was given, so this is
             // never reached; still, a stray byte must not take others with it.
             *out++ = QChar::ReplacementCharacter;

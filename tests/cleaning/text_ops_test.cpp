@@ -1,4 +1,6 @@
 #include "cleaning/text_ops.h"
+#include "cleaning/utf8.h"
+#include "reference/reference_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,9 @@ TEST(Trim, RemovesControlCharactersAndSpacesAtBothEnds)
     for (const auto &c : cases) EXPECT_EQ(trimControls(c.in), c.out) << "[" << c.in << "]";
 }
 
+// Find and Remove exist as written-out operations only in the step-by-step
+// passes the fast ones are held against; their edge cases are checked there.
+
 TEST(Find, GivesTheCharacterPositionOfTheFirstOccurrence)
 {
     const struct {
@@ -37,7 +42,7 @@ TEST(Find, GivesTheCharacterPositionOfTheFirstOccurrence)
         {"ABC", "b", 0},          // case matters
     };
     for (const auto &c : cases)
-        EXPECT_EQ(find(c.haystack, c.needle), c.position) << c.haystack << " / " << c.needle;
+        EXPECT_EQ(reference::find(reference::split(c.haystack), reference::split(c.needle)), c.position) << c.haystack << " / " << c.needle;
 }
 
 TEST(Remove, TakesWholeCharactersAndIgnoresPositionsOutside)
@@ -58,19 +63,25 @@ TEST(Remove, TakesWholeCharactersAndIgnoresPositionsOutside)
         {"", 1, 1, ""},
     };
     for (const auto &c : cases) {
-        std::string text(c.text);
-        remove(text, c.position, c.count);
-        EXPECT_EQ(text, c.result) << c.text << " at " << c.position << " count " << c.count;
+        reference::Characters text = reference::split(c.text);
+        reference::remove(text, c.position, c.count);
+        EXPECT_EQ(reference::join(text), c.result) << c.text << " at " << c.position << " count " << c.count;
     }
 }
 
 TEST(Length, CountsTheDoubleByteCodePageWidth)
 {
-    EXPECT_EQ(length(""), 0);
-    EXPECT_EQ(length("abc"), 3);
-    EXPECT_EQ(length("中文"), 4);
-    EXPECT_EQ(length("話ㄚ？」"), 8);
-    EXPECT_EQ(length("é😀"), 4); // characters Big5 lacks count as double-byte ones
+    const struct {
+        std::string_view text;
+        std::int64_t width;
+    } cases[] = {
+        {"", 0}, {"abc", 3}, {"中文", 4}, {"話ㄚ？」", 8},
+        {"é😀", 4}, // characters Big5 lacks count as double-byte ones
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(utf8::big5Width(c.text), c.width) << c.text;      // the program's
+        EXPECT_EQ(reference::width(c.text), c.width) << c.text; // and the yardstick's
+    }
 }
 
 } // namespace
