@@ -1,10 +1,14 @@
 #include "program_messages.h"
 
+#include "window_frame.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -31,28 +35,53 @@ protected:
             layout()->activate();
             setFixedSize(sizeHint());
         }
-        const QRect frame = frameGeometry();
-        move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
-             area.top() + std::max(0, (area.height() - frame.height()) / 2));
+        centreOnPrimaryScreen(this);
     }
+
+    bool event(QEvent *event) override
+    {
+        // Centred again once mapped: some window managers place a dialog
+        // over its owner when they map it.
+        if (event->type() == QEvent::WindowActivate && !activated_) {
+            activated_ = true;
+            centreOnPrimaryScreen(this);
+        }
+        return QMessageBox::event(event);
+    }
+
+private:
+    bool activated_ = false;
+
+public:
+    using QMessageBox::QMessageBox;
 };
+
+QPointer<QWidget> messageOwner;
 
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
-    ProgramMessageBox box;
+    // A dialog of the main window with a title bar and its close box only:
+    // nothing to minimize or maximize.
+    ProgramMessageBox box(messageOwner.data());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     box.setIcon(icon);
     box.setWindowTitle(applicationTitle());
     // Plain text: a marker such as "<" must show as itself.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
+    // One plain "OK", without the stock icon some styles give the standard
+    // button, and whatever language the toolkit speaks.
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 } // namespace
+
+void setMessageOwner(QWidget *owner) { messageOwner = owner; }
 
 QString applicationTitleFor(const QString &programPath)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QMessageBox;
+class QWidget;
 
 namespace lintara::ui {
 
@@ -15,6 +16,10 @@ QString applicationTitle();
 // The text of the error box: the error's message with a "." added unless it
 // already ends in "." or in a character that sorts before it.
 QString errorBoxText(const QString &message);
+
+// The window the boxes belong to (the main window): window managers keep
+// them above it. Null before it exists and after it is gone.
+void setMessageOwner(QWidget *owner);
 
 // The program's one kind of message box: modal, no icon, the text, one OK
 // that answers Enter and Esc, centred on the screen. Returns when it closes.

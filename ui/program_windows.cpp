@@ -1,6 +1,7 @@
 #include "program_windows.h"
 
 #include "lintara_application.h"
+#include "program_messages.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -13,14 +14,18 @@ void createProgramWindows()
     // The version window's definition has it visible: it is shown (and so
     // centred) as it is created, and hidden before any event is handled.
     Form3 = new TForm3;
+    Form3->setOwner(Form1);
     Form3->setVisible(true);
     Form3->setVisible(false);
     Form2 = new TForm2;
+    Form2->setOwner(Form1);
     Form2->setVisible(false);
+    setMessageOwner(Form1);
 }
 
 void destroyProgramWindows()
 {
+    setMessageOwner(nullptr);
     delete Form2;
     Form2 = nullptr;
     delete Form3;

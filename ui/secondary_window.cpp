@@ -1,24 +1,13 @@
 #include "secondary_window.h"
 
 #include "lintara_application.h"
+#include "window_frame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace lintara::ui {
-
-void centreOnPrimaryScreen(QWidget *window)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    window->move(area.left() + left, area.top() + top);
-}
 
 SecondaryWindow::SecondaryWindow(const QString &caption, QSize clientSize)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -36,13 +25,42 @@ void SecondaryWindow::setVisible(bool visible)
     }
 }
 
+void SecondaryWindow::setOwner(QWidget *mainWindow)
+{
+    setParent(mainWindow, windowFlags());
+    // Modal to its owner: window managers move the focus here when the
+    // owner is clicked, and keep this window above it.
+    setWindowModality(Qt::WindowModal);
+}
+
+void SecondaryWindow::bringBack()
+{
+    if (!isVisible()) return;
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void SecondaryWindow::changeEvent(QEvent *event)
+{
+    // Minimized alone, the window would leave the main window waiting with
+    // nothing on the screen to close; while it is open it stays up.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) bringBack();
+    QWidget::changeEvent(event);
+}
+
 bool SecondaryWindow::event(QEvent *event)
 {
-    // At the first activation a window manager has framed the window: centre
-    // it again by its outer size, before the user can have moved it.
-    if (event->type() == QEvent::WindowActivate && !framed_) {
-        framed_ = true;
+    // Some window managers place a dialog themselves when they map it (over
+    // its owner); it is centred again as the user first gets it, before
+    // they can have moved it. Start-up shows and hides the version window
+    // before the main window is up; that showing does not count.
+    const QWidget *owner = parentWidget();
+    if (event->type() == QEvent::WindowActivate && isVisible() && !opened_ && owner != nullptr &&
+        owner->isVisible()) {
+        opened_ = true;
         centreOnPrimaryScreen(this);
+        firstOpened();
     }
     return QWidget::event(event);
 }

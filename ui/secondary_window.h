@@ -14,13 +14,25 @@ class SecondaryWindow : public QWidget {
 public:
     SecondaryWindow(const QString &caption, QSize clientSize);
 
+    // Makes the window belong to the main window, as a dialog of its own:
+    // every window manager then keeps it above the main window, and sends a
+    // click on the main window to it.
+    void setOwner(QWidget *mainWindow);
+
     // Showing the window also makes it the active one, keyboard focus and all.
     void setVisible(bool visible) override;
+
+    // Brings the open window back to the front, restored and active, when
+    // the user has reached for the main window that waits for it.
+    void bringBack();
 
 protected:
     // What the closing button does.
     virtual void closeByButton() = 0;
+    // The first time the user has the window in front of them.
+    virtual void firstOpened() {}
 
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,11 +40,7 @@ protected:
 
 private:
     bool placed_ = false;
-    bool framed_ = false;
+    bool opened_ = false;
 };
-
-// Puts a window in the middle of the whole primary screen, no further left
-// or up than its corner.
-void centreOnPrimaryScreen(QWidget *window);
 
 } // namespace lintara::ui

@@ -13,6 +13,7 @@
 #include "text_area_line_list.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "window_frame.h"
 
 #include "cleaning/line_breaks.h"
 
@@ -52,8 +53,8 @@ QString demoLetterOfWindowDefinition()
 class WindowSlide final : public SlidingWindow {
 public:
     explicit WindowSlide(QWidget *window) : window_(window) {}
-    int top() const override { return window_->frameGeometry().top(); }
-    void setTop(int top) override { window_->move(window_->frameGeometry().left(), top); }
+    int top() const override { return outerTop(window_); }
+    void setTop(int top) override { moveOuterTop(window_, top); }
     void pause() override { QThread::msleep(kSlidePauseMs); }
 
 private:
@@ -263,9 +264,6 @@ void TForm1::FormActivate()
     if (FSlidIn != 0) return;
     // Where the compositor places windows (Wayland) there is nothing to slide.
     if (canPlaceWindows(QGuiApplication::platformName())) {
-        // Centred again now that a window manager has framed the window: the
-        // centred place counts its outer size.
-        centreOnPrimaryScreen(this);
         WindowSlide slide(this);
         slideIn(slide);
     }
@@ -275,8 +273,20 @@ void TForm1::FormActivate()
 bool TForm1::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate) runHandler([this] { FormActivate(); });
+    if (event->type() == QEvent::WindowActivate) {
+        // Reaching for the waiting main window (a click on it, on its frame,
+        // its task-bar entry) gives the information window back.
+        if (!isInputEnabled()) bringBackInformationWindow();
+        runHandler([this] { FormActivate(); });
+    }
     return handled;
+}
+
+void TForm1::bringBackInformationWindow()
+{
+    for (SecondaryWindow *window :
+         {static_cast<SecondaryWindow *>(Form2), static_cast<SecondaryWindow *>(Form3)})
+        if (window != nullptr && window->isVisible()) window->bringBack();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -290,10 +300,14 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::changeEvent(QEvent *event)
 {
-    // While an information window is open the minimize box does nothing either.
+    // While an information window is open the minimize box does nothing
+    // either; a window manager that minimized the two together gets both
+    // back.
     if (event->type() == QEvent::WindowStateChange && !isInputEnabled() &&
-        (windowState() & Qt::WindowMinimized))
+        (windowState() & Qt::WindowMinimized)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
+        bringBackInformationWindow();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -91,6 +91,7 @@ private:
     void createControls();
     void writeToTextArea(const std::string &letter, CaretPlacement caret);
     void flushPendingLetter();
+    void bringBackInformationWindow();
 
     std::unique_ptr<InputGate> inputGate_;
     bool placed_ = false;

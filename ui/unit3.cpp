@@ -63,6 +63,8 @@ TForm3::TForm3() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(
     Button2->setFocus();
 }
 
+void TForm3::firstOpened() { Button2->setFocus(); }
+
 void TForm3::Button2Click()
 {
     setVisible(false);

@@ -24,6 +24,8 @@ public:
 
 protected:
     void closeByButton() override { Button2Click(); }
+    // "取消" first; later openings keep the focus where the user left it.
+    void firstOpened() override;
 };
 
 extern TForm3 *Form3;

@@ -1,0 +1,192 @@
+#include "window_frame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace lintara::ui {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a window manager gets to report a frame or to carry out a move.
+// Every window manager answers within a few milliseconds; the limits only
+// keep a stalled one from holding the program.
+constexpr auto kFrameReportWait = std::chrono::milliseconds(500);
+constexpr auto kMoveWait = std::chrono::milliseconds(50);
+constexpr unsigned long kPollMicroseconds = 1000;
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (reply == nullptr) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Up to `count` 32-bit values of a window property.
+std::optional<std::vector<std::uint32_t>> readCardinals(xcb_connection_t *connection, xcb_window_t window,
+                                                        xcb_atom_t property, xcb_atom_t type,
+                                                        std::uint32_t count)
+{
+    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, count);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply == nullptr) return std::nullopt;
+    std::optional<std::vector<std::uint32_t>> values;
+    if (reply->format == 32 && reply->type == type) {
+        const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        values.emplace(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// Whether a running window manager promises to report frames.
+bool windowManagerReportsFrames(xcb_connection_t *connection)
+{
+    const xcb_window_t root = rootWindow(connection);
+    const auto check = readCardinals(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                     XCB_ATOM_WINDOW, 1);
+    if (!check || check->empty()) return false;
+    const auto supported =
+        readCardinals(connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    if (!supported) return false;
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    return std::find(supported->begin(), supported->end(), extents) != supported->end();
+}
+
+std::optional<QMargins> reportedFrame(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto extents =
+        readCardinals(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (!extents || extents->size() != 4) return std::nullopt;
+    const auto at = [&](int i) { return static_cast<int>((*extents)[i]); };
+    return QMargins(at(0), at(2), at(1), at(3)); // left, right, top, bottom on the wire
+}
+
+void askForFrame(xcb_connection_t *connection, xcb_window_t window)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+}
+
+// Where the window's client area really is, in root coordinates.
+std::optional<QPoint> clientOrigin(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto cookie = xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0);
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection, cookie, nullptr);
+    if (reply == nullptr) return std::nullopt;
+    const QPoint origin(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return origin;
+}
+
+QMargins toolkitFrame(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Places the client area; the window manager puts its frame around it.
+void placeClientArea(QWidget *window, QPoint origin) { window->setGeometry(QRect(origin, window->size())); }
+
+} // namespace
+
+QMargins windowFrame(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (connection == nullptr) return toolkitFrame(window);
+    if (!windowManagerReportsFrames(connection)) return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (const auto frame = reportedFrame(connection, id)) return *frame;
+    askForFrame(connection, id);
+    const auto deadline = Clock::now() + kFrameReportWait;
+    while (Clock::now() < deadline) {
+        if (const auto frame = reportedFrame(connection, id)) return *frame;
+        QThread::usleep(kPollMicroseconds);
+    }
+    return {};
+}
+
+void centreOnPrimaryScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->geometry();
+    const QMargins frame = windowFrame(window);
+    const QSize outer = window->size().grownBy(frame);
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    placeClientArea(window, area.topLeft() + QPoint(left + frame.left(), top + frame.top()));
+}
+
+int outerTop(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (connection == nullptr || !window->isVisible()) return window->frameGeometry().top();
+    const auto origin = clientOrigin(connection, static_cast<xcb_window_t>(window->winId()));
+    if (!origin) return window->frameGeometry().top();
+    return origin->y() - windowFrame(window).top();
+}
+
+void moveOuterTop(QWidget *window, int top)
+{
+    const QMargins frame = windowFrame(window);
+    const int clientTop = top + frame.top();
+    xcb_connection_t *connection = x11Connection();
+    if (connection == nullptr || !window->isVisible()) {
+        placeClientArea(window, QPoint(window->geometry().left(), clientTop));
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto before = clientOrigin(connection, id);
+    placeClientArea(window, QPoint(window->geometry().left(), clientTop));
+    xcb_flush(connection);
+    if (!before || before->y() == clientTop) return;
+    // The window manager moves the window when it gets to the request; wait
+    // for that, so that the next reading sees where the window went (which
+    // may not be where it was asked to go).
+    const auto deadline = Clock::now() + kMoveWait;
+    while (Clock::now() < deadline) {
+        const auto now = clientOrigin(connection, id);
+        if (!now || now->y() != before->y()) return;
+        QThread::usleep(kPollMicroseconds);
+    }
+}
+
+} // namespace lintara::ui
