@@ -1,0 +1,103 @@
+# Shared by the end-to-end tests: an X server of the test's own, optionally
+# a window manager on it, and waiting on what the X server says (a window
+# mapped, a window active, a position reached) rather than on sleeps.
+# Needs $scratch (a temporary folder) to be set by the sourcing test.
+
+# start_x_server: a display of our own, whatever else runs on this machine.
+start_x_server() {
+    local number=$((90 + RANDOM % 400))
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+        number=$((number + 1))
+    done
+    export DISPLAY=":$number"
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    wait_until 5 xdpyinfo
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# start_window_manager NAME: openbox or metacity, running once it has
+# announced itself on the root window.
+start_window_manager() {
+    case "$1" in
+    openbox) openbox --sm-disable > "$scratch/wm.log" 2>&1 & ;;
+    metacity) dbus-run-session -- metacity --replace > "$scratch/wm.log" 2>&1 & ;;
+    esac
+    window_manager=$!
+    wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'"
+}
+
+stop_x_session() {
+    kill "${window_manager:-}" 2> /dev/null
+    kill "${xvfb:-}" 2> /dev/null
+    wait 2> /dev/null
+}
+
+# wait_until SECONDS COMMAND...: runs the command until it succeeds.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" > /dev/null 2>&1; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# find_window NAME_REGEX: prints the id of a mapped window with that name.
+find_window() {
+    local id=""
+    wait_until 10 bash -c "xdotool search --onlyvisible --name '$1' | grep -q ." || return 1
+    id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1)
+    echo "$id"
+}
+
+is_mapped() { xwininfo -id "$1" 2> /dev/null | grep -q "Map State: IsViewable"; }
+
+is_active() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
+
+# The window manager's frame of a window: "left right top bottom".
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= *//p' | tr -d ,
+}
+
+# The outer top-left corner and size of a framed window: "x y width height".
+outer_geometry() {
+    local left right top bottom x y width height
+    read -r left right top bottom <<< "$(frame_extents "$1")"
+    read -r x y width height <<< "$(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+             /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}')"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+outer_top() { outer_geometry "$1" | cut -d' ' -f2; }
+
+# Whether a window is centred on the 1280x1024 screen by its outer size.
+is_centred() {
+    local x y width height
+    read -r x y width height <<< "$(outer_geometry "$1")"
+    [ "$x" -eq $(((1280 - width) / 2)) ] && [ "$y" -eq $(((1024 - height) / 2)) ]
+}
+
+# Whether window $1 lies above window $2 in the window manager's stacking.
+is_above() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# *//p' | tr -d ,)
+    local position=0 upper=-1 lower=-1
+    for id in $stacking; do
+        [ $((id)) -eq $(($1)) ] && upper=$position
+        [ $((id)) -eq $(($2)) ] && lower=$position
+        position=$((position + 1))
+    done
+    [ "$upper" -ge 0 ] && [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
+}
+
+# click_at WINDOW X Y: in its client area (negative Y: on its title bar).
+click_at() {
+    # A press that comes with the pointer's first move onto a button can be
+    # lost; arrive first, then click, as a hand does.
+    xdotool mousemove --window "$1" "$2" "$3"
+    xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
+    xdotool click 1
+}
