@@ -5,6 +5,7 @@
 #include "letter_area.h"
 #include "letter_text.h"
 #include "lintara_application.h"
+#include "outside_close.h"
 #include "picture_box.h"
 #include "platform_choice.h"
 #include "program_messages.h"
@@ -72,6 +73,9 @@ TForm1::TForm1()
     setFont(sansSerifFont(11));
     createControls();
     inputGate_ = std::make_unique<InputGate>(this);
+    // Ends the event loop without asking the windows: the open information
+    // window would refuse to close (it only ever hides).
+    outsideClose_ = std::make_unique<OutsideCloseWatch>(this, [] { QCoreApplication::exit(0); });
     runHandler([this] { FormCreate(); });
 }
 
@@ -255,7 +259,11 @@ void TForm1::Button9Click()
 
 // ---- Window ---------------------------------------------------------------
 
-void TForm1::setInputEnabled(bool enabled) { inputGate_->setOpen(enabled); }
+void TForm1::setInputEnabled(bool enabled)
+{
+    inputGate_->setOpen(enabled);
+    outsideClose_->setWaiting(!enabled);
+}
 
 bool TForm1::isInputEnabled() const { return inputGate_->isOpen(); }
 

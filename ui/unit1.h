@@ -20,6 +20,7 @@ class QPushButton;
 namespace lintara::ui {
 
 class InputGate;
+class OutsideCloseWatch;
 class PictureBox;
 
 // The demonstration letter, taken from the text area's initial text when the
@@ -94,6 +95,7 @@ private:
     void bringBackInformationWindow();
 
     std::unique_ptr<InputGate> inputGate_;
+    std::unique_ptr<OutsideCloseWatch> outsideClose_;
     bool placed_ = false;
     // During the automatic run the letter is kept here between its steps
     // instead of being laid out in the text area after every pass: nothing

@@ -1,23 +1,24 @@
 #include "window_frame.h"
 
+#include "x11_properties.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <vector>
 
 namespace lintara::ui {
 namespace {
+
+using x11::internAtom;
+using x11::readCardinals;
+using x11::rootWindow;
+using x11::windowManagerRuns;
 
 using Clock = std::chrono::steady_clock;
 
@@ -28,54 +29,12 @@ constexpr auto kFrameReportWait = std::chrono::milliseconds(500);
 constexpr auto kMoveWait = std::chrono::milliseconds(50);
 constexpr unsigned long kPollMicroseconds = 1000;
 
-xcb_connection_t *x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-xcb_window_t rootWindow(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-// Up to `count` 32-bit values of a window property.
-std::optional<std::vector<std::uint32_t>> readCardinals(xcb_connection_t *connection, xcb_window_t window,
-                                                        xcb_atom_t property, xcb_atom_t type,
-                                                        std::uint32_t count)
-{
-    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, count);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return std::nullopt;
-    std::optional<std::vector<std::uint32_t>> values;
-    if (reply->format == 32 && reply->type == type) {
-        const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
-        values.emplace(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
-}
-
 // Whether a running window manager promises to report frames.
 bool windowManagerReportsFrames(xcb_connection_t *connection)
 {
-    const xcb_window_t root = rootWindow(connection);
-    const auto check = readCardinals(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                                     XCB_ATOM_WINDOW, 1);
-    if (!check || check->empty()) return false;
-    const auto supported =
-        readCardinals(connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    if (!windowManagerRuns(connection)) return false;
+    const auto supported = readCardinals(connection, rootWindow(connection),
+                                         internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
     if (!supported) return false;
     const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     return std::find(supported->begin(), supported->end(), extents) != supported->end();
@@ -129,7 +88,7 @@ void placeClientArea(QWidget *window, QPoint origin) { window->setGeometry(QRect
 
 QMargins windowFrame(QWidget *window)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     if (connection == nullptr) return toolkitFrame(window);
     if (!windowManagerReportsFrames(connection)) return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -157,7 +116,7 @@ void centreOnPrimaryScreen(QWidget *window)
 
 int outerTop(QWidget *window)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     if (connection == nullptr || !window->isVisible()) return window->frameGeometry().top();
     const auto origin = clientOrigin(connection, static_cast<xcb_window_t>(window->winId()));
     if (!origin) return window->frameGeometry().top();
@@ -168,7 +127,7 @@ void moveOuterTop(QWidget *window, int top)
 {
     const QMargins frame = windowFrame(window);
     const int clientTop = top + frame.top();
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     if (connection == nullptr || !window->isVisible()) {
         placeClientArea(window, QPoint(window->geometry().left(), clientTop));
         return;

@@ -32,6 +32,10 @@ openbox) slide_end=280 ;;
 metacity) slide_end=300 ;;
 esac
 
+allowed_actions() { [ -n "$1" ] && xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+offers_close() { allowed_actions "$1" | grep -q _NET_WM_ACTION_CLOSE; }
+offers_no_close() { allowed_actions "$1" > /dev/null && ! offers_close "$1"; }
+
 start_lintara() {
     "$program" > "$scratch/lintara.log" 2>&1 &
     lintara=$!
@@ -85,8 +89,8 @@ check "... and active" wait_until 5 is_active "$about"
 version_opens() {
     click_at "$main" 486 44 # 版本/使用說明
     local version
-    version=$(find_window "^版本/使用說明\$") || return 1
-    wait_until 5 is_active "$version" || return 1
+    version=$(find_window "^版本/使用說明\$") || { echo "version window not shown"; return 1; }
+    wait_until 5 is_active "$version" || { echo "version window not active"; return 1; }
     xdotool key Escape
     wait_until 5 bash -c "! xdotool search --onlyvisible --name '^版本/使用說明\$' | grep -q ."
 }
@@ -108,6 +112,7 @@ click_at "$about" 155 288 # 看夠了!!
 check "看夠了!! closes About" \
     wait_until 5 bash -c "! xdotool search --onlyvisible --name '^說明\$' | grep -q ."
 check "after that the main window takes input again" version_opens
+check "... and offers its close box again" wait_until 5 offers_close "$main"
 
 # The version window opened for the first time in this run: Enter presses
 # its focused "取消".
@@ -131,10 +136,36 @@ check "the message box appears" test -n "$box"
 check "the message box is active" wait_until 5 is_active "$box"
 check "the message box is centred by its outer size" is_centred "$box"
 check "the message box is above the main window" is_above "$box" "$main"
-check "the message box offers no maximize" \
-    bash -c "! xprop -id $box _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+offers_no_maximize() { allowed_actions "$1" > /dev/null && ! allowed_actions "$1" | grep -q MAXIMIZE; }
+check "the message box offers no maximize" offers_no_maximize "$box"
 xdotool key Return
 check "Enter closes the message box" \
     wait_until 5 bash -c "! xdotool search --onlyvisible --name '^lintara\$' | grep -q ."
+
+# A close request from outside the windows (a task bar's close, wmctrl -c)
+# while About is open. metacity takes the close function away from the
+# waiting main window as asked, so such a request can only come from
+# outside: it ends the program. openbox keeps offering the close function
+# whatever the hints say, so its close box and an outside request cannot be
+# told apart, and the request does nothing, as the close box must not.
+click_at "$main" 568 30
+about=$(find_window "^說明\$")
+wait_until 5 is_active "$about"
+if [ "$window_manager_name" = metacity ]; then
+    check "the waiting main window offers no close" wait_until 5 offers_no_close "$main"
+fi
+wmctrl -i -c "$main"
+if [ "$window_manager_name" = metacity ]; then
+    wait_until 10 bash -c "! kill -0 $lintara"
+    check "an outside close ends the program" bash -c "! kill -0 $lintara 2> /dev/null"
+    wait "$lintara"
+    check "... with status 0" test $? = 0
+    lintara=
+else
+    xdotool key Escape
+    check "the close request leaves the program running" \
+        wait_until 5 bash -c "! xdotool search --onlyvisible --name '^說明\$' | grep -q ."
+    check "... and the main window takes input" version_opens
+fi
 
 report

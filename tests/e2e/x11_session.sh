@@ -3,15 +3,13 @@
 # mapped, a window active, a position reached) rather than on sleeps.
 # Needs $scratch (a temporary folder) to be set by the sourcing test.
 
-# start_x_server: a display of our own, whatever else runs on this machine.
+# start_x_server: a display of our own. Xvfb picks a free display number
+# itself, so tests running side by side never share one.
 start_x_server() {
-    local number=$((90 + RANDOM % 400))
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-        number=$((number + 1))
-    done
-    export DISPLAY=":$number"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" > "$scratch/xvfb.log" 2>&1 &
     xvfb=$!
+    wait_until 10 test -s "$scratch/display"
+    export DISPLAY=":$(head -1 "$scratch/display")"
     wait_until 5 xdpyinfo
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
@@ -52,17 +50,21 @@ find_window() {
     echo "$id"
 }
 
-is_mapped() { xwininfo -id "$1" 2> /dev/null | grep -q "Map State: IsViewable"; }
+# Every window query below fails at once for an empty window id, where the
+# X tools would otherwise wait for the user to click a window.
+is_mapped() { [ -n "$1" ] && xwininfo -id "$1" 2> /dev/null | grep -q "Map State: IsViewable"; }
 
 is_active() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
 
 # The window manager's frame of a window: "left right top bottom".
 frame_extents() {
+    [ -n "$1" ] || return 1
     xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= *//p' | tr -d ,
 }
 
 # The outer top-left corner and size of a framed window: "x y width height".
 outer_geometry() {
+    [ -n "$1" ] || return 1
     local left right top bottom x y width height
     read -r left right top bottom <<< "$(frame_extents "$1")"
     read -r x y width height <<< "$(xwininfo -id "$1" |
