@@ -1,17 +1,23 @@
 #!/bin/bash
 # make install lays out the programs, the desktop entry, the icons and the
-# man page under the prefix. Usage: install_test.sh BUILD_DIR SOURCE_DIR
+# man page under the prefix, and the installed lintara finds its clipboard
+# keeper there. Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -u
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/e2e/x_display.sh"
 build=$1
 source=$2
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+trap 'kill ${lintara:-} ${xvfb:-} 2> /dev/null; wait 2> /dev/null; rm -rf "$prefix" "$scratch"' EXIT
 
 check "the desktop entry is valid" desktop-file-validate "$source/desktop/lintara.desktop"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 check "lintara is installed" test -x "$prefix/bin/lintara"
 check "lintara-clean is installed" test -x "$prefix/bin/lintara-clean"
+keeper=$prefix/libexec/lintara/lintara-clipboard-keeper
+check "the clipboard keeper is installed as a helper" test -x "$keeper"
+check "and not as a command" test ! -e "$prefix/bin/lintara-clipboard-keeper"
 check "the installed desktop entry is valid" desktop-file-validate "$prefix/share/applications/lintara.desktop"
 for size in 16 22 24 32 48 64 128 256; do
     check "a ${size}px icon" test -s "$prefix/share/icons/hicolor/${size}x${size}/apps/lintara.png"
@@ -19,4 +25,13 @@ done
 check "the man page" test -s "$prefix/share/man/man1/lintara-clean.1"
 check "the man page renders" bash -c "man -l '$prefix/share/man/man1/lintara-clean.1' 2>/dev/null | grep -q 'lintara-clean'"
 check "the installed filter runs" bash -c "printf '> > 這一行很長這一行很長\n> > 尾巴\n' | '$prefix/bin/lintara-clean' | grep -qx '這一行很長這一行很長尾巴'"
+
+# The installed lintara starts the installed keeper when it quits.
+start_display "$scratch/xvfb.log"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+printf '> > 這一行很長這一行很長\n> > 尾巴\n' > "$scratch/letter.txt"
+"$prefix/bin/lintara-clean" < "$scratch/letter.txt" > "$scratch/cleaned.txt"
+check "the installed lintara cleans and quits" clean_and_quit "$prefix/bin/lintara" "$scratch/letter.txt"
+check "its cleaned letter can be pasted after it quit" eventually 100 pastes "$scratch/cleaned.txt"
+check "the installed keeper serves it" has_keeper "$keeper"
 report

@@ -1,6 +1,7 @@
 // Lintara: tidies quoted Traditional Chinese e-mail.
 
 #include "app_icon.h"
+#include "clipboard_keeper_launch.h"
 #include "lintara_application.h"
 #include "platform_choice.h"
 #include "program_windows.h"
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     Form1->show();
     Form1->activateWindow();
     application.exec();
+    // While the windows and the clipboard are still this program's.
+    keepClipboardAfterQuit();
     destroyProgramWindows();
     return 0;
 }

@@ -1,41 +1,25 @@
 #!/bin/bash
 # Starts Lintara on its own Xvfb display as a user would, fills the clipboard
 # with xclip, clicks with xdotool and reads the clipboard back.
-# Usage: e2e_test.sh LINTARA LINTARA_CLEAN DEMO_LETTER
+# Usage: e2e_test.sh LINTARA LINTARA_CLEAN DEMO_LETTER CLIPBOARD_KEEPER
 set -u
 source "$(dirname "$0")/../check.sh"
+source "$(dirname "$0")/x_display.sh"
 program=$1
 cleaner=$2
 demo=$3
+keeper=$4
 scratch=$(mktemp -d)
 
-# A display of our own, whatever else runs on this machine.
-display_number=$((90 + RANDOM % 400))
-while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
-    display_number=$((display_number + 1))
-done
-export DISPLAY=":$display_number"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
-xvfb=$!
 cleanup() {
     kill "${lintara:-}" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
+    kill "${xvfb:-}" 2> /dev/null
     wait 2> /dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+start_display "$scratch/xvfb.log"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-wait_for_window() { # name regex; prints the window id
-    for _ in $(seq 100); do
-        local id
-        id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1)
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 
 wait_until_gone() { # window id
     for _ in $(seq 100); do
@@ -43,15 +27,6 @@ wait_until_gone() { # window id
         sleep 0.1
     done
     return 1
-}
-
-click_at() { # window id, x, y in its client area
-    # A press that comes with the pointer's first move onto a button can be
-    # lost; arrive first, then click, as a hand does.
-    xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.2
-    xdotool click 1
-    sleep 0.3
 }
 
 answer_with_enter() { # window id of a message box
@@ -133,24 +108,68 @@ fi
 lintara=
 check "quitting exits with status 0" test "$status" = 0
 
-# The clipboard outlives the program: with a clipboard manager running, the
-# cleaned letter is still there after Lintara has quit.
+# Without a clipboard manager the text Lintara copied last outlives it all
+# the same: a keeper process serves it, out of sight, until another program
+# takes the clipboard.
+check "the copied letter can still be pasted after Lintara quit" eventually 100 pastes "$scratch/stripped.txt"
+keepers=$(keeper_pids "$keeper")
+check "one clipboard keeper serves it" test "$(wc -w <<< "$keepers")" = 1
+if [ "$(wc -w <<< "$keepers")" = 1 ]; then
+    check "the keeper runs detached, with nothing open but the X connection" runs_detached "$keepers"
+fi
+check "the keeper has a window" bash -c "xdotool search --name '^lintara clipboard keeper\$' | grep -q ."
+check "the keeper shows no window" bash -c "! xdotool search --onlyvisible --name '^lintara clipboard keeper\$' | grep -q ."
+printf 'newer' > "$scratch/newer.txt"
+xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
+check "the keeper ends once another program takes the clipboard" eventually 50 no_keeper "$keeper"
+check "and that program's text is the one pasted" pastes "$scratch/newer.txt"
+
+check "全自動 then 6.不搞了 ends Lintara" clean_and_quit "$program" "$demo"
+check "the cleaned letter can still be pasted after Lintara quit" eventually 100 pastes "$scratch/expected.txt"
+
+# Started with -display, Lintara's keeper goes to that display too, whatever
+# DISPLAY says.
+printf '#!/bin/sh\nDISPLAY=:65000 exec "%s" -display "%s"\n' "$program" "$DISPLAY" > "$scratch/elsewhere"
+chmod +x "$scratch/elsewhere"
+check "Lintara started with -display ends too" clean_and_quit "$scratch/elsewhere" "$demo"
+check "its cleaned letter can be pasted after it quit" eventually 100 pastes "$scratch/expected.txt"
+
+# A letter of several megabytes, more than fits in one X request: the keeper
+# hands it over in pieces (INCR).
+cp "$demo" "$scratch/large.txt"
+while [ "$(stat -c %s "$scratch/large.txt")" -lt 6000000 ]; do
+    cat "$scratch/large.txt" "$scratch/large.txt" > "$scratch/larger.txt"
+    mv "$scratch/larger.txt" "$scratch/large.txt"
+done
+"$cleaner" < "$scratch/large.txt" > "$scratch/large-expected.txt"
+check "the large cleaned letter is over 5 MB" test "$(stat -c %s "$scratch/large-expected.txt")" -gt 5000000
+check "全自動 then 6.不搞了 ends Lintara with a large letter" clean_and_quit "$program" "$scratch/large.txt"
+check "the large cleaned letter can still be pasted after Lintara quit" \
+    eventually 100 pastes "$scratch/large-expected.txt"
+check "the large letter goes in pieces" \
+    bash -c "/usr/bin/python3 '$(dirname "$0")/first_reply_type.py' | grep -qx INCR"
+check "only the newest text has a keeper" test "$(keeper_pids "$keeper" | wc -w)" = 1
+xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
+check "the large letter's keeper ends once another program copies" eventually 50 no_keeper "$keeper"
+
+# With a clipboard manager running, the manager keeps the cleaned letter
+# and no keeper is started: a copy of Lintara whose keeper beside it only
+# notes that it was started tells.
+mkdir "$scratch/noting"
+cp "$program" "$scratch/noting/lintara"
+printf '#!/bin/sh\ntouch "$0.started"\n' > "$scratch/noting/lintara-clipboard-keeper"
+chmod +x "$scratch/noting/lintara-clipboard-keeper"
 /usr/bin/python3 "$(dirname "$0")/clipboard_manager.py" > "$scratch/manager.log" 2>&1 &
 manager=$!
-for _ in $(seq 50); do grep -q ready "$scratch/manager.log" && break; sleep 0.1; done
-check "the test clipboard manager runs" grep -q ready "$scratch/manager.log"
-"$program" > "$scratch/lintara2.log" 2>&1 &
-lintara=$!
-main=$(wait_for_window "^Lintara v1.3")
-sleep 0.5
-xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
-click_at "$main" 385 16 # 全自動
-click_at "$main" 130 44 # 6.不搞了
-for _ in $(seq 50); do kill -0 "$lintara" 2> /dev/null || break; sleep 0.1; done
-check "Lintara has quit" bash -c "! kill -0 $lintara 2> /dev/null"
-lintara=
-timeout 10 xclip -selection clipboard -o > "$scratch/after-quit.txt" 2> /dev/null
-check "the cleaned letter is on the clipboard after Lintara quit" cmp -s "$scratch/after-quit.txt" "$scratch/expected.txt"
+check "the test clipboard manager runs" eventually 50 grep -qs ready "$scratch/manager.log"
+check "全自動 then 6.不搞了 ends Lintara beside a clipboard manager" clean_and_quit "$scratch/noting/lintara" "$demo"
+check "the cleaned letter is on the clipboard after Lintara quit" eventually 100 pastes "$scratch/expected.txt"
+check "no keeper is started beside a clipboard manager" test ! -e "$scratch/noting/lintara-clipboard-keeper.started"
 kill "$manager" 2> /dev/null
+
+# Without one, that copy does start its keeper: the check above can fail.
+xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
+check "全自動 then 6.不搞了 ends Lintara once more" clean_and_quit "$scratch/noting/lintara" "$demo"
+check "without a clipboard manager the keeper is started" test -e "$scratch/noting/lintara-clipboard-keeper.started"
 
 report
