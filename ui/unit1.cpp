@@ -45,10 +45,14 @@ namespace {
 const QString kWindowHint = QStringLiteral("Who am i??");
 constexpr int kHintShownMs = 2500;
 
-QString demoLetterOfWindowDefinition()
+// The text area's initial text, the demonstration letter, exactly as its
+// lines read back from the area (CR LF between them).
+std::string demoLetterOfWindowDefinition()
 {
     QFile file(QStringLiteral(":/lintara/demo_letter.txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 class WindowSlide final : public SlidingWindow {
@@ -91,7 +95,6 @@ void TForm1::createControls()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true); // Tab goes on to the buttons, as in the tab order
-    Memo1->setPlainText(demoLetterOfWindowDefinition());
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(0, 0, 604, 62);
@@ -163,7 +166,10 @@ void TForm1::FormCreate()
     FSlidIn = 0;
     FAutoRunning = false;
     FJoinedCount = 0;
-    DemoText = TextAreaLineList(Memo1).text();
+    // The area would hand back its initial text, the letter, unchanged, and
+    // then be emptied: take the letter as it is, without laying it out in
+    // the area only to clear it again (that cost a good part of start-up).
+    DemoText = demoLetterOfWindowDefinition();
     Memo1->clear();
     setWindowTitle(QStringLiteral("Lintara v1.3版(FreeWare)"));
 }
