@@ -24,7 +24,7 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     const auto codec = TextCodec::open(options.encoding);
     if (!codec) return FilterError{"不支援的編碼: " + options.encoding};
 
-    auto decoded = codec->decode(std::move(input));
+    auto decoded = codec->decodeLetter(std::move(input));
     if (const auto *failure = std::get_if<ConversionFailure>(&decoded))
         return FilterError{at(failure->position) + "不是有效的 " + options.encoding + " 文字 (" +
                            failure->culprit + ")"};
@@ -39,7 +39,7 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     if (byteOrderMark) text.erase(0, kByteOrderMark.size());
     makeLineBreaksCrLf(text);
 
-    CleanedLetter cleaned = cleanLetter(std::move(text), trimmedMarker);
+    CleanedLetter cleaned = cleanLetter(std::move(text), codec->markerInLetter(trimmedMarker));
     Filtered filtered;
     if (options.report) {
         filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
@@ -49,7 +49,7 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
 
     std::string cleanText = options.crlf ? std::move(cleaned.text) : crLfToLf(std::move(cleaned.text));
     if (byteOrderMark) cleanText.insert(0, kByteOrderMark);
-    auto encoded = codec->encode(std::move(cleanText));
+    auto encoded = codec->encodeLetter(std::move(cleanText));
     if (const auto *failure = std::get_if<ConversionFailure>(&encoded))
         return FilterError{"整理好的信" + at(failure->position) + "「" + failure->culprit + "」無法用 " +
                            options.encoding + " 表示"};

@@ -39,6 +39,24 @@ std::string_view characterAt(std::string_view utf8, std::size_t offset)
     return utf8.substr(offset, length);
 }
 
+Converted<std::string> decoded(std::string_view bytes, Converting<std::string> converted)
+{
+    if (auto *stop = std::get_if<ConversionStop>(&converted)) {
+        // What was converted before the stop is the UTF-8 of everything before the bad bytes.
+        const std::string_view bad = bytes.substr(stop->inputOffset, 2);
+        return ConversionFailure{positionOf(stop->outputSoFar, stop->outputSoFar.size()), hexBytes(bad)};
+    }
+    return std::get<std::string>(std::move(converted));
+}
+
+Converted<std::string> encoded(std::string_view utf8, Converting<std::string> converted)
+{
+    if (auto *stop = std::get_if<ConversionStop>(&converted))
+        return ConversionFailure{positionOf(utf8, stop->inputOffset),
+                                 std::string(characterAt(utf8, stop->inputOffset))};
+    return std::get<std::string>(std::move(converted));
+}
+
 } // namespace
 
 std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding)
@@ -51,6 +69,7 @@ std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding)
     codec->toUtf8_ = iconv_open("UTF-8", encoding.c_str());
     codec->fromUtf8_ = iconv_open(encoding.c_str(), "UTF-8");
     if (codec->toUtf8_ == kNoConverter || codec->fromUtf8_ == kNoConverter) return nullptr;
+    codec->codePage_ = DoubleByteCodePage::open(encoding);
     return codec;
 }
 
@@ -68,26 +87,41 @@ Converted<std::string> TextCodec::decode(std::string bytes) const
                                      hexBytes(std::string_view(bytes).substr(*bad, 1))};
         return bytes;
     }
-    auto converted = convert(toUtf8_, bytes);
-    if (auto *stop = std::get_if<Stop>(&converted)) {
-        // What was converted before the stop is the UTF-8 of everything before the bad bytes.
-        const std::string_view bad = std::string_view(bytes).substr(stop->inputOffset, 2);
-        return ConversionFailure{positionOf(stop->outputSoFar, stop->outputSoFar.size()), hexBytes(bad)};
-    }
-    return std::get<std::string>(std::move(converted));
+    return decoded(bytes, convert(toUtf8_, bytes));
 }
 
 Converted<std::string> TextCodec::encode(std::string utf8) const
 {
     if (isUtf8_) return utf8;
-    auto converted = convert(fromUtf8_, utf8);
-    if (auto *stop = std::get_if<Stop>(&converted))
-        return ConversionFailure{positionOf(utf8, stop->inputOffset),
-                                 std::string(characterAt(utf8, stop->inputOffset))};
-    return std::get<std::string>(std::move(converted));
+    return encoded(utf8, convert(fromUtf8_, utf8));
 }
 
-std::variant<std::string, TextCodec::Stop> TextCodec::convert(iconv_t converter, std::string_view input)
+Converted<std::string> TextCodec::decodeLetter(std::string bytes) const
+{
+    if (!codePage_) return decode(std::move(bytes));
+    return decoded(bytes, codePage_->decode(bytes));
+}
+
+Converted<std::string> TextCodec::encodeLetter(std::string text) const
+{
+    if (!codePage_) return encode(std::move(text));
+    return encoded(text, codePage_->encode(text));
+}
+
+std::string TextCodec::markerInLetter(const std::string &utf8) const
+{
+    if (!codePage_) return utf8;
+    // A code page's text holds nothing but ASCII and U+F0000 and above, up to
+    // U+FFEFF: U+10FFFF never turns up in it.
+    const std::string nowhere = "\xF4\x8F\xBF\xBF";
+    const auto written = convert(fromUtf8_, utf8);
+    if (!std::holds_alternative<std::string>(written)) return nowhere;
+    auto inLetter = codePage_->decode(std::get<std::string>(written));
+    if (!std::holds_alternative<std::string>(inLetter)) return nowhere;
+    return std::get<std::string>(std::move(inLetter));
+}
+
+Converting<std::string> TextCodec::convert(iconv_t converter, std::string_view input)
 {
     iconv(converter, nullptr, nullptr, nullptr, nullptr); // back to the initial state
     std::string output(input.size() + input.size() / 2 + 16, '\0');
@@ -114,7 +148,7 @@ std::variant<std::string, TextCodec::Stop> TextCodec::convert(iconv_t converter,
         // EILSEQ: bytes that are no character, or a character the other side
         // cannot hold; EINVAL: the input ends inside a character.
         output.resize(written);
-        return Stop{static_cast<std::size_t>(in - input.data()), std::move(output)};
+        return ConversionStop{static_cast<std::size_t>(in - input.data()), std::move(output)};
     }
     output.resize(written);
     return output;

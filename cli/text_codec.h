@@ -1,5 +1,7 @@
 #pragma once
 
+#include "double_byte_code_page.h"
+
 #include <cstddef>
 #include <iconv.h>
 #include <memory>
@@ -28,8 +30,7 @@ struct ConversionFailure {
 template <typename T> using Converted = std::variant<T, ConversionFailure>;
 
 // Converts between an outside encoding (UTF-8, Big5, any name iconv knows)
-// and the UTF-8 the cleaning works on. Strict both ways: nothing is replaced
-// or dropped.
+// and UTF-8. Strict both ways: nothing is replaced or dropped.
 class TextCodec {
 public:
     // Nothing when the system knows no such encoding.
@@ -38,18 +39,28 @@ public:
     TextCodec(const TextCodec &) = delete;
     TextCodec &operator=(const TextCodec &) = delete;
 
+    // Between the encoding and Unicode.
     Converted<std::string> decode(std::string bytes) const;
     Converted<std::string> encode(std::string utf8) const;
 
+    // Between the encoding and the text the cleaning works on: the same as
+    // above, except for Big5, CP950 and Big5-HKSCS, which keep their own
+    // characters (see DoubleByteCodePage), so that a letter in them comes
+    // back byte for byte.
+    Converted<std::string> decodeLetter(std::string bytes) const;
+    Converted<std::string> encodeLetter(std::string text) const;
+
+    // The marker (UTF-8) as the cleaning is to find it in decodeLetter's
+    // text. A marker the encoding cannot write is given as one that the
+    // letter never holds.
+    std::string markerInLetter(const std::string &utf8) const;
+
 private:
     TextCodec() = default;
-    struct Stop {
-        std::size_t inputOffset;
-        std::string outputSoFar;
-    };
-    static std::variant<std::string, Stop> convert(iconv_t converter, std::string_view input);
+    static Converting<std::string> convert(iconv_t converter, std::string_view input);
 
     bool isUtf8_ = false;
+    std::unique_ptr<DoubleByteCodePage> codePage_;
     iconv_t toUtf8_ = reinterpret_cast<iconv_t>(-1);
     iconv_t fromUtf8_ = reinterpret_cast<iconv_t>(-1);
 };

@@ -1,0 +1,157 @@
+#include "double_byte_code_page.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <iconv.h>
+#include <optional>
+
+namespace lintara::cli {
+namespace {
+
+// iconv's names for the three code pages, aliases included.
+constexpr std::string_view kNames[] = {"BIG5",    "BIG-5", "BIG-FIVE",   "BIGFIVE",
+                                       "CN-BIG5", "CP950", "BIG5-HKSCS", "BIG5HKSCS"};
+
+constexpr char32_t kFirstCodePoint = 0xF0000;
+
+// What iconv makes of `bytes` taken alone: their UTF-8 when they are whole
+// characters, else nothing, with `incomplete` set when they only begin one.
+std::optional<std::string> convertAlone(iconv_t toUtf8, std::string_view bytes, bool &incomplete)
+{
+    iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
+    char *in = const_cast<char *>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char output[32];
+    char *out = output;
+    std::size_t outLeft = sizeof output;
+    incomplete = false;
+    if (iconv(toUtf8, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+        incomplete = errno == EINVAL;
+        return std::nullopt;
+    }
+    if (iconv(toUtf8, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+    return std::string(output, out);
+}
+
+// The UTF-8 of U+F0000 + code: F3, then the code's three six-bit groups, the
+// first of them offset by 0x30.
+void putCharacter(unsigned code, std::string &out)
+{
+    const char32_t point = kFirstCodePoint + code;
+    out += static_cast<char>(0xF0 | (point >> 18));
+    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+}
+
+} // namespace
+
+std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &encoding)
+{
+    std::string name = encoding;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return nullptr;
+    const iconv_t toUtf8 = iconv_open("UTF-8", encoding.c_str());
+    if (toUtf8 == reinterpret_cast<iconv_t>(-1)) return nullptr;
+
+    std::unique_ptr<DoubleByteCodePage> page(new DoubleByteCodePage);
+    bool asciiCompatible = true;
+    bool incomplete = false;
+    for (unsigned byte = 0; byte < 0x100; ++byte) {
+        const char single = static_cast<char>(byte);
+        const auto converted = convertAlone(toUtf8, std::string_view(&single, 1), incomplete);
+        if (byte < 0x80) {
+            // Every ASCII byte must read as itself, or the bytes the cleaning
+            // looks for (CR, LF, space, ">") would mean something else.
+            page->kinds_[byte] = ByteKind::Ascii;
+            if (converted != std::string(1, single)) asciiCompatible = false;
+            continue;
+        }
+        if (converted) {
+            page->kinds_[byte] = ByteKind::Single;
+            page->characters_.set(byte);
+            continue;
+        }
+        page->kinds_[byte] = incomplete ? ByteKind::Lead : ByteKind::Invalid;
+        if (!incomplete) continue;
+        for (unsigned trail = 0; trail < 0x100; ++trail) {
+            const char pair[2] = {single, static_cast<char>(trail)};
+            if (convertAlone(toUtf8, std::string_view(pair, 2), incomplete))
+                page->characters_.set(byte << 8 | trail);
+        }
+    }
+    iconv_close(toUtf8);
+    if (!asciiCompatible) return nullptr;
+    return page;
+}
+
+Converting<std::string> DoubleByteCodePage::decode(std::string_view bytes) const
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::string text;
+    // A Chinese letter doubles (two bytes become four); room for the CR LF
+    // line breaks too.
+    text.reserve(size * 2 + size / 16 + 64);
+    std::size_t i = 0;
+    while (i < size) {
+        const std::size_t asciiEnd = i;
+        std::size_t run = i;
+        while (run < size && data[run] < 0x80)
+            ++run;
+        if (run > asciiEnd) {
+            text.append(bytes.data() + asciiEnd, run - asciiEnd);
+            i = run;
+            continue;
+        }
+        const unsigned char byte = data[i];
+        if (kinds_[byte] == ByteKind::Single) {
+            putCharacter(byte, text);
+            ++i;
+            continue;
+        }
+        if (kinds_[byte] == ByteKind::Lead && i + 1 < size && characters_.test(byte << 8 | data[i + 1])) {
+            putCharacter(byte << 8 | data[i + 1], text);
+            i += 2;
+            continue;
+        }
+        return ConversionStop{i, std::move(text)};
+    }
+    return text;
+}
+
+Converting<std::string> DoubleByteCodePage::encode(std::string_view text) const
+{
+    const auto *data = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t size = text.size();
+    std::string bytes;
+    bytes.reserve(size / 2 + 16);
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t run = i;
+        while (run < size && data[run] < 0x80)
+            ++run;
+        if (run > i) {
+            bytes.append(text.data() + i, run - i);
+            i = run;
+            continue;
+        }
+        // F3 B0..BF xx xx is U+F0000..U+FFFFF.
+        if (data[i] == 0xF3 && i + 3 < size && (data[i + 1] & 0xF0) == 0xB0 && (data[i + 2] & 0xC0) == 0x80 &&
+            (data[i + 3] & 0xC0) == 0x80) {
+            const unsigned code =
+                (data[i + 1] & 0x0F) << 12 | (data[i + 2] & 0x3F) << 6 | (data[i + 3] & 0x3F);
+            if (characters_.test(code)) {
+                if (code >= 0x100) bytes += static_cast<char>(code >> 8);
+                bytes += static_cast<char>(code & 0xFF);
+                i += 4;
+                continue;
+            }
+        }
+        return ConversionStop{i, std::move(bytes)};
+    }
+    return bytes;
+}
+
+} // namespace lintara::cli
