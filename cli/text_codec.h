@@ -12,7 +12,8 @@
 namespace lintara::cli {
 
 // Line and column (both from 1, the column counted in characters) of a place
-// in a letter whose lines end in CR LF, lone CR or lone LF.
+// in a letter whose lines end in CR LF, lone CR or lone LF. A byte-order mark
+// at the start is not counted: the first line's columns start after it.
 struct TextPosition {
     std::size_t line;
     std::size_t column;

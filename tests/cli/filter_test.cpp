@@ -43,7 +43,8 @@ TEST(Filter, CleansLikeTheAutomaticRun)
         {"a byte-order mark is kept and does not hide the first marker", "\xEF\xBB\xBF> > " + kLong,
          "\xEF\xBB\xBF" + kLong},
     };
-    for (const auto &c : cases) EXPECT_EQ(cleaned(c.input).output, c.output) << c.what;
+    for (const auto &c : cases)
+        EXPECT_EQ(cleaned(c.input).output, c.output) << c.what;
 }
 
 TEST(Filter, HonoursMarkerCrlfAndReport)
@@ -62,7 +63,8 @@ TEST(Filter, ReadsAndWritesBig5)
     Options options;
     options.encoding = "BIG5";
     // "> > 中文" + LF + "> > 字" in Big5
-    const Filtered result = cleaned("> > \xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\n> > \xA6\x72\n", options);
+    const Filtered result =
+        cleaned("> > \xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\n> > \xA6\x72\n", options);
     EXPECT_EQ(result.output, "\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA6\x72\n");
 }
 
@@ -84,6 +86,18 @@ TEST(Filter, BadInputNamesLineAndColumn)
 {
     EXPECT_EQ(errorOf("第一行\n中文\xFF"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xFF)");
     EXPECT_EQ(errorOf("ab\r\ncd\xED\xA0\x80"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xED)");
+    // Columns count from the first character after a byte-order mark.
+    EXPECT_EQ(errorOf("\xEF\xBB\xBF"
+                      "ab\xFF"),
+              "第 1 行第 3 字不是有效的 UTF-8 文字 (0xFF)");
+    EXPECT_EQ(errorOf("\xEF\xBB\xBF\xFF"), "第 1 行第 1 字不是有效的 UTF-8 文字 (0xFF)");
+    Options utf16;
+    utf16.encoding = "UTF-16LE";
+    EXPECT_EQ(errorOf(std::string("\xFF\xFE"
+                                  "a\0\x00\xDC",
+                                  6),
+                      utf16),
+              "第 1 行第 2 字不是有效的 UTF-16LE 文字 (0x00 0xDC)");
 
     Options big5;
     big5.encoding = "BIG5";
@@ -102,6 +116,14 @@ TEST(TextCodec, NamesTheCharacterAnEncodingCannotHold)
     EXPECT_EQ(failure.position.line, 2u);
     EXPECT_EQ(failure.position.column, 3u);
     EXPECT_EQ(failure.culprit, "\xE2\x82\xAC");
+
+    // UCS-2 holds the byte-order mark but nothing outside the basic plane.
+    const auto ucs2 = TextCodec::open("UCS-2LE");
+    ASSERT_TRUE(ucs2);
+    const auto withMark = ucs2->encode("\xEF\xBB\xBF"
+                                         "ab😀");
+    ASSERT_TRUE(std::holds_alternative<ConversionFailure>(withMark));
+    EXPECT_EQ(std::get<ConversionFailure>(withMark).position.column, 3u);
 }
 
 } // namespace
