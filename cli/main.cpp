@@ -1,67 +1,84 @@
 // lintara-clean: the automatic run of Lintara as a pipe filter.
 
 #include "filter.h"
+#include "locale_text.h"
 #include "options.h"
+#include "standard_streams.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-constexpr int kBadInput = 1;
+using namespace lintara::cli;
+
+constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-// Faults in a large buffer with one call instead of a page fault per 4 KiB
-// page, which costs more than the whole cleaning on some virtual machines.
-// Only a hint: kernels before 5.14 refuse it and nothing changes.
-void prefault(std::string &buffer)
+// Says what went wrong on standard error, in the locale's character set.
+int fail(const LocaleText &locale, const std::string &message, int status)
 {
-#if defined(__linux__)
-    constexpr int kPopulateWrite = 23; // MADV_POPULATE_WRITE, missing from older headers
-    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t firstPage = (start + pageSize - 1) & ~(pageSize - 1);
-    const std::uintptr_t end = (start + buffer.capacity()) & ~(pageSize - 1);
-    if (end > firstPage) madvise(reinterpret_cast<void *>(firstPage), end - firstPage, kPopulateWrite);
-#else
-    (void)buffer;
-#endif
+    const std::string line = locale.fromUtf8("lintara-clean: " + message + "\n");
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    return status;
 }
 
-bool readAll(std::FILE *stream, std::string &into)
+// The system's words for an error number, which come in the locale's character set.
+std::string systemError(const LocaleText &locale, int number)
 {
-    // A file redirected to standard input tells its size. Reserve room for
-    // the CRs the line breaks gain too, so the letter stays in one buffer.
-    struct stat status {};
-    if (fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        const auto size = static_cast<std::size_t>(status.st_size);
-        into.reserve(size + size / 16 + 64);
-        if (size >= (std::size_t(1) << 20)) prefault(into);
+    return locale.toUtf8(std::strerror(number)).value_or("errno " + std::to_string(number));
+}
+
+int writingFailed(const LocaleText &locale)
+{
+    return fail(locale, "寫入標準輸出失敗: " + systemError(locale, errno), kFailed);
+}
+
+int run(int argc, char **argv, const LocaleText &locale)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        auto argument = locale.toUtf8(argv[i]);
+        if (!argument)
+            return fail(locale,
+                        "第 " + std::to_string(i) + " 個參數不是有效的 " + locale.codeset() +
+                            " 文字\n請用 lintara-clean --help 查看用法",
+                        kBadUsage);
+        arguments.push_back(std::move(*argument));
     }
-    char buffer[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
-        into.append(buffer, got);
-        if (got < sizeof buffer) return !std::ferror(stream);
+    // The options, the encoding's name included, are checked before any input
+    // is read: a wrong name is reported at once, not after the whole letter.
+    const auto parsed = parseOptions(arguments);
+    if (const auto *error = std::get_if<std::string>(&parsed))
+        return fail(locale, *error + "\n請用 lintara-clean --help 查看用法", kBadUsage);
+    const Options &options = std::get<Options>(parsed);
+    if (options.help || options.version) {
+        if (!writeAndClose(stdout, locale.fromUtf8(options.help ? helpText() : versionText())))
+            return writingFailed(locale);
+        return 0;
     }
-}
 
-bool writeAll(std::FILE *stream, const std::string &bytes)
-{
-    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
-}
+    std::string input;
+    if (!readAll(stdin, input))
+        return fail(locale, "讀取標準輸入失敗: " + systemError(locale, errno), kFailed);
 
-int fail(const std::string &message, int status)
-{
-    std::fprintf(stderr, "lintara-clean: %s\n", message.c_str());
+    auto result = filterLetter(std::move(input), options);
+    if (const auto *error = std::get_if<FilterError>(&result)) return fail(locale, error->message, kFailed);
+    const Filtered &filtered = std::get<Filtered>(result);
+    int status = 0;
+    if (!filtered.report.empty()) {
+        const std::string report = locale.fromUtf8(filtered.report);
+        // A report that cannot be written leaves nowhere to say so; the status still tells.
+        if (std::fwrite(report.data(), 1, report.size(), stderr) != report.size() || std::fflush(stderr) != 0)
+            status = kFailed;
+    }
+    if (!writeAndClose(stdout, filtered.output)) return writingFailed(locale);
     return status;
 }
 
@@ -69,25 +86,13 @@ int fail(const std::string &message, int status)
 
 int main(int argc, char **argv)
 {
-    using namespace lintara::cli;
-    // The options, the encoding's name included, are checked before any input
-    // is read: a wrong name is reported at once, not after the whole letter.
-    const auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto *error = std::get_if<std::string>(&parsed))
-        return fail(*error + "\n請用 lintara-clean --help 查看用法", kBadUsage);
-    const Options &options = std::get<Options>(parsed);
-    if (options.help) return writeAll(stdout, helpText()) ? 0 : kBadInput;
-    if (options.version) return writeAll(stdout, versionText()) ? 0 : kBadInput;
-
-    std::string input;
-    if (!readAll(stdin, input))
-        return fail(std::string("讀取標準輸入失敗: ") + std::strerror(errno), kBadInput);
-
-    auto result = filterLetter(std::move(input), options);
-    if (const auto *error = std::get_if<FilterError>(&result)) return fail(error->message, kBadInput);
-    const Filtered &filtered = std::get<Filtered>(result);
-    if (!filtered.report.empty()) std::fputs(filtered.report.c_str(), stderr);
-    if (!writeAll(stdout, filtered.output))
-        return fail(std::string("寫入標準輸出失敗: ") + std::strerror(errno), kBadInput);
-    return 0;
+    const LocaleText locale = LocaleText::ofEnvironment();
+    try {
+        return run(argc, argv, locale);
+    } catch (const std::bad_alloc &) {
+        // The letter's buffers are freed by now, so the message has room.
+        return fail(locale, "記憶體不足，整理不了這封信", kFailed);
+    } catch (const std::exception &error) {
+        return fail(locale, std::string("整理不了這封信: ") + error.what(), kFailed);
+    }
 }

@@ -121,7 +121,7 @@ TEST(TextCodec, NamesTheCharacterAnEncodingCannotHold)
     const auto ucs2 = TextCodec::open("UCS-2LE");
     ASSERT_TRUE(ucs2);
     const auto withMark = ucs2->encode("\xEF\xBB\xBF"
-                                         "ab😀");
+                                       "ab😀");
     ASSERT_TRUE(std::holds_alternative<ConversionFailure>(withMark));
     EXPECT_EQ(std::get<ConversionFailure>(withMark).position.column, 3u);
 }

@@ -40,10 +40,53 @@ check "an unknown encoding exits 2 before reading the input" test $? -eq 2
 check "help" bash -c "'$program' --help | grep -q -- '--marker'"
 check "version" bash -c "'$program' --version | grep -q '^lintara-clean '"
 
-# A failing standard output is reported, not passed over.
-if [ -w /dev/full ]; then
-    "$program" < "$demo" > /dev/full 2> "$scratch/err"
-    check "write failure exits 1" test $? -eq 1
+# A failing standard output is reported, not passed over: a full disk, a
+# closed descriptor, for the letter and for the help and the version alike.
+fails_to_write() { # what, arguments...: run with standard output as given in $target
+    local what=$1
+    shift
+    if [ "$target" = closed ]; then
+        "$program" "$@" < "$demo" >&- 2> "$scratch/err"
+    else
+        "$program" "$@" < "$demo" > "$target" 2> "$scratch/err"
+    fi
+    check "$what to $target exits 1" test $? -eq 1
+    check "$what to $target says so" grep -q '寫入標準輸出失敗' "$scratch/err"
+}
+targets=(closed)
+[ -w /dev/full ] && targets+=(/dev/full)
+for target in "${targets[@]}"; do
+    fails_to_write "the letter"
+    fails_to_write "help" --help
+    fails_to_write "version" --version
+done
+
+# Running out of memory: a message and status 1, not an abort. (Not under
+# AddressSanitizer, which reserves far more address space than the limit.)
+if ! ldd "$program" | grep -q libasan; then
+    (ulimit -v 100000 && head -c 150000000 /dev/zero | "$program") > "$scratch/out" 2> "$scratch/err"
+    check "out of memory exits 1" test $? -eq 1
+    check "out of memory writes nothing" test ! -s "$scratch/out"
+    check "out of memory says so" grep -q '記憶體不足' "$scratch/err"
+fi
+
+# In a Big5 terminal the command line and the messages are Big5. The locale
+# is built into the scratch folder; where localedef is missing, this is left out.
+mkdir "$scratch/locales"
+if localedef -i zh_TW -f BIG5 "$scratch/locales/zh_TW.BIG5" > /dev/null 2>&1; then
+    big5() { LOCPATH="$scratch/locales" LC_ALL=zh_TW.BIG5 "$program" "$@"; }
+    marker=$(printf '\xA1\xD6') # ＞ typed in Big5
+    printf '\xA1\xD6 \xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\xA4\xE5\xA4\xA4\n' |
+        big5 --encoding BIG5 -m "$marker" --report > "$scratch/out" 2> "$scratch/err"
+    check "a Big5 marker from a Big5 terminal" test "$(od -An -tx1 "$scratch/out" | tr -d ' \n')" = a4a4a4e5a4a4a4e5a4a4a4e5a4a40a
+    check "the report in Big5" bash -c "iconv -f BIG5 -t UTF-8 '$scratch/err' | grep -q '總共吃了1個 .＞.'"
+    printf 'ab\n\xFF' | big5 > "$scratch/out" 2> "$scratch/err"
+    check "an error in Big5" bash -c "iconv -f BIG5 -t UTF-8 '$scratch/err' | grep -q '第 2 行第 1 字'"
+    big5 -m "＞" < /dev/null > /dev/null 2> "$scratch/err"
+    check "UTF-8 on a Big5 command line is refused" test $? -eq 2
+    check "help in Big5" bash -c "LOCPATH='$scratch/locales' LC_ALL=zh_TW.BIG5 '$program' --help | iconv -f BIG5 -t UTF-8 | grep -q '^用法'"
+else
+    echo "localedef cannot build zh_TW.BIG5 here: the Big5 terminal is not tested"
 fi
 
 report
