@@ -123,6 +123,67 @@ void makeLineBreaksCrLf(std::string &text)
     }
 }
 
+namespace {
+
+// The separators are E2 80 A8, E2 80 A9, EF B7 90 and EF B7 91 in UTF-8.
+// E2 and EF alone start common punctuation (… and ，), so the search looks
+// for the first two bytes: "E2 80" is rare in Chinese text, "EF B7" rarer
+// still.
+bool isSeparatorAt(const unsigned char *bytes, std::size_t at)
+{
+    return (bytes[at] == 0xE2 && bytes[at + 1] == 0x80 && (bytes[at + 2] == 0xA8 || bytes[at + 2] == 0xA9)) ||
+           (bytes[at] == 0xEF && bytes[at + 1] == 0xB7 && (bytes[at + 2] == 0x90 || bytes[at + 2] == 0x91));
+}
+
+// Offset of the first separator at or after `from`, or npos.
+std::size_t findSeparator(std::string_view text, std::size_t from)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t size = text.size();
+    constexpr std::size_t block = 64;
+    std::size_t at = from;
+    for (;;) {
+        // Blocks in which no byte pair starts a separator are passed over in
+        // a sweep without branches, which the compiler can vectorize.
+        while (at + block + 1 <= size) {
+            unsigned char starts = 0;
+            for (std::size_t k = at; k < at + block; ++k) {
+                const unsigned char first = bytes[k];
+                const unsigned char second = bytes[k + 1];
+                starts |= static_cast<unsigned char>(((first == 0xE2) & (second == 0x80)) |
+                                                     ((first == 0xEF) & (second == 0xB7)));
+            }
+            if (starts != 0) break;
+            at += block;
+        }
+        const std::size_t end = std::min(at + block, size);
+        for (; at < end; ++at)
+            if (at + 2 < size && isSeparatorAt(bytes, at)) return at;
+        if (at >= size) return std::string_view::npos;
+    }
+}
+
+} // namespace
+
+void makeSeparatorsCrLf(std::string &text)
+{
+    constexpr std::size_t separatorSize = 3;
+    std::size_t at = findSeparator(text, 0);
+    if (at == std::string::npos) return;
+    // Each three-byte separator becomes two bytes, so writing stays behind reading.
+    std::size_t write = at;
+    while (at != std::string::npos) {
+        text[write++] = '\r';
+        text[write++] = '\n';
+        const std::size_t read = at + separatorSize;
+        at = findSeparator(text, read);
+        const std::size_t end = at == std::string::npos ? text.size() : at;
+        std::memmove(text.data() + write, text.data() + read, end - read);
+        write += end - read;
+    }
+    text.resize(write);
+}
+
 std::string crLfToLf(std::string text)
 {
     // In place: the result is never longer than the text.

@@ -24,6 +24,14 @@ std::string toCrLf(std::string_view text);
 // mail).
 void makeLineBreaksCrLf(std::string &text);
 
+// Makes a line break of every character that shows as one in the window's
+// text area, besides CR and LF: the line separator U+2028, the paragraph
+// separator U+2029 and the noncharacters U+FDD0 and U+FDD1 (the text area's
+// marks of where a frame begins and ends). Each becomes a CR LF of its own,
+// so a CR or LF right before or after it is a further line break. Works in
+// place: the text only gets shorter.
+void makeSeparatorsCrLf(std::string &text);
+
 // Turns every CR LF into a single LF (for the clipboard or a pipe on Linux);
 // lone CRs stay as they are.
 std::string crLfToLf(std::string text);

@@ -33,10 +33,16 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     const std::string trimmedMarker = markerFromField(options.markerField);
 
     std::string text = std::get<std::string>(std::move(decoded));
-    // A byte-order mark (as Windows editors write) would keep the first line
-    // from starting with its quote marker; it is set aside and put back.
+    // A byte-order mark (as Windows editors write) tells the encoding of a
+    // file; it is no character of the first line, so it hides no quote marker
+    // and counts in no width. It is set aside and put back in front, so that
+    // the file keeps its form. (The window leaves it out: its text goes to the
+    // clipboard and into another letter, where a mark would be a stray
+    // character.)
     const bool byteOrderMark = text.starts_with(kByteOrderMark);
     if (byteOrderMark) text.erase(0, kByteOrderMark.size());
+    // Every character that shows as a line break in the window is one here too.
+    makeSeparatorsCrLf(text);
     makeLineBreaksCrLf(text);
 
     CleanedLetter cleaned = cleanLetter(std::move(text), codec->markerInLetter(trimmedMarker));

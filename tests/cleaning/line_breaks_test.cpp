@@ -31,6 +31,52 @@ TEST(LineBreaks, PastedBreaksOfEveryKindBecomeCrLf)
     }
 }
 
+TEST(LineBreaks, SeparatorsBecomeBreaksOfTheirOwn)
+{
+    const struct {
+        std::string_view in, out;
+    } cases[] = {
+        {"", ""},
+        {"a\u2028b\u2029c", "a\r\nb\r\nc"},
+        {"\uFDD0a\uFDD1", "\r\na\r\n"},
+        {"a\r\u2028b\u2029\n", "a\r\r\nb\r\n\n"}, // a CR or LF beside one is a break of its own
+        {"\u2028\u2028", "\r\n\r\n"},
+        // Their neighbours in UTF-8 stay: … (E2 80 A6), U+202A, U+FDCF, U+FDD2, ， (EF BC 8C).
+        {"…\u202A\uFDCF\uFDD2，", "…\u202A\uFDCF\uFDD2，"},
+        {"\xE2\x80", "\xE2\x80"}, // cut short at the end
+    };
+    for (const auto &c : cases) {
+        std::string text(c.in);
+        makeSeparatorsCrLf(text);
+        EXPECT_EQ(text, c.out) << testing::PrintToString(c.in);
+    }
+
+    // Against a plain search and replace, on texts dense with the bytes that start them.
+    const std::string_view pieces[] = {"\u2028",   "\u2029",   "\uFDD0", "\uFDD1", "…",   "，",
+                                       "\xE2\x80", "\xEF\xB7", "\xA8",   "a",      "\r\n"};
+    std::mt19937 engine(7);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int count = std::uniform_int_distribution<int>(0, 10)(engine);
+        for (int i = 0; i < count; ++i)
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(engine)];
+        std::string expected;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::string_view rest = std::string_view(text).substr(i);
+            if (rest.starts_with("\u2028") || rest.starts_with("\u2029") || rest.starts_with("\uFDD0") ||
+                rest.starts_with("\uFDD1")) {
+                expected += "\r\n";
+                i += 3;
+            } else {
+                expected += text[i++];
+            }
+        }
+        std::string converted = text;
+        makeSeparatorsCrLf(converted);
+        ASSERT_EQ(converted, expected) << testing::PrintToString(text);
+    }
+}
+
 TEST(LineBreaks, BothConversionsAgreeWithAByteByByteOne)
 {
     const auto byteByByte = [](const std::string &in) {
@@ -49,7 +95,8 @@ TEST(LineBreaks, BothConversionsAgreeWithAByteByByteOne)
     const char alphabet[] = {'a', '\r', '\n', ' '};
     for (int round = 0; round < 20000; ++round) {
         std::string text(std::uniform_int_distribution<int>(0, 12)(engine), ' ');
-        for (char &c : text) c = alphabet[std::uniform_int_distribution<int>(0, 3)(engine)];
+        for (char &c : text)
+            c = alphabet[std::uniform_int_distribution<int>(0, 3)(engine)];
         const std::string expected = byteByByte(text);
         ASSERT_EQ(toCrLf(text), expected) << testing::PrintToString(text);
         std::string inPlace = text;

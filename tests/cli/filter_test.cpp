@@ -40,6 +40,9 @@ TEST(Filter, CleansLikeTheAutomaticRun)
          "a" + kLong + "\nb" + kLong + "\nc" + kLong + "\n"},
         {"NUL characters stay", std::string("\0x", 2) + kLong, std::string("\0x", 2) + kLong},
         {"characters outside the BMP stay", "> 😀" + kLong + "\n> 😀\n", "😀" + kLong + "😀\n"},
+        {"separators the window shows as breaks are line breaks",
+         "> " + kLong + "\u2028> " + kLong + "\u2029> " + kLong + "\uFDD0> " + kLong + "\uFDD1> 尾",
+         kLong + "\n" + kLong + "\n" + kLong + "\n" + kLong + "尾\n"},
         {"a byte-order mark is kept and does not hide the first marker", "\xEF\xBB\xBF> > " + kLong,
          "\xEF\xBB\xBF" + kLong},
     };
