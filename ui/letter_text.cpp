@@ -79,9 +79,12 @@ QString textFromLetter(std::string_view letter)
 
 QString asPastedLines(QString text)
 {
+    if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
     for (QChar &c : text) {
         const char16_t unit = c.unicode();
-        if (unit == 0x2028 || unit == 0xFDD0 || unit == 0xFDD1) c = u'\n';
+        // A paragraph separator, not an LF: an LF would make one break with a
+        // CR before it, and each of these is a break of its own.
+        if (unit == 0x2028 || unit == 0xFDD0 || unit == 0xFDD1) c = QChar::ParagraphSeparator;
     }
     return text;
 }

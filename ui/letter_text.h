@@ -25,7 +25,11 @@ QString textFromLetter(std::string_view letter);
 
 // Pasted text with every character the text area would show as a line
 // break (the line separator U+2028 and the frame marks U+FDD0, U+FDD1) made
-// an LF, so that what looks like a line is a line for the commands too.
+// a block break of its own (U+2029), so that what looks like a line is a
+// line for the commands too; lintara-clean breaks lines at the same
+// characters. A byte-order mark at the start is left out: it tells the
+// encoding of a file, and pasted into a letter it would be an invisible
+// character that hides the first line's quote marker and counts in its width.
 QString asPastedLines(QString text);
 
 } // namespace lintara::ui

@@ -32,5 +32,23 @@ TEST(LetterText, EveryCharacterCrossesUnchanged)
     }
 }
 
+TEST(LetterText, PastedSeparatorsBreakLinesAndALeadingByteOrderMarkGoes)
+{
+    const struct {
+        const char *what;
+        QString pasted;
+        std::string letter;
+    } cases[] = {
+        {"line separator", QStringLiteral("a\u2028b"), "a\r\nb"},
+        {"frame marks", QStringLiteral("\uFDD0a\uFDD1b"), "\r\na\r\nb"},
+        {"each a break of its own beside CR and LF", QStringLiteral("a\r\u2028b\u2028\nc"),
+         "a\r\n\r\nb\r\n\r\nc"},
+        {"a byte-order mark at the start", QStringLiteral("\uFEFF> a"), "> a"},
+        {"one further on is a character", QStringLiteral("a\uFEFFb\n\uFEFF"), "a\uFEFFb\r\n\uFEFF"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(letterFromText(asPastedLines(c.pasted)), c.letter) << c.what;
+}
+
 } // namespace
 } // namespace lintara::ui
