@@ -49,6 +49,18 @@ protected:
         return QMessageBox::event(event);
     }
 
+    void changeEvent(QEvent *event) override
+    {
+        // Minimized, the box would leave the program waiting with nothing
+        // to answer on the screen (some window managers offer minimize on
+        // every window, whatever the box asks for).
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        }
+        QMessageBox::changeEvent(event);
+    }
+
 private:
     bool activated_ = false;
 

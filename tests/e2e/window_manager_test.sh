@@ -138,6 +138,9 @@ check "the message box is centred by its outer size" is_centred "$box"
 check "the message box is above the main window" is_above "$box" "$main"
 offers_no_maximize() { allowed_actions "$1" > /dev/null && ! allowed_actions "$1" | grep -q MAXIMIZE; }
 check "the message box offers no maximize" offers_no_maximize "$box"
+xdotool windowminimize "$box"
+check "a minimized message box comes back" wait_until 5 is_mapped "$box"
+check "... active" wait_until 5 is_active "$box"
 xdotool key Return
 check "Enter closes the message box" \
     wait_until 5 bash -c "! xdotool search --onlyvisible --name '^lintara\$' | grep -q ."

@@ -3,26 +3,41 @@
 # mapped, a window active, a position reached) rather than on sleeps.
 # Needs $scratch (a temporary folder) to be set by the sourcing test.
 
-# start_x_server: a display of our own. Xvfb picks a free display number
-# itself, so tests running side by side never share one.
+# start_x_server: a display of our own. Another test may take the same
+# display number in the same instant; then our Xvfb ends at once, and
+# another number is tried.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" > "$scratch/xvfb.log" 2>&1 &
-    xvfb=$!
-    wait_until 10 test -s "$scratch/display"
-    export DISPLAY=":$(head -1 "$scratch/display")"
-    wait_until 5 xdpyinfo
+    local number
+    for _ in 1 2 3 4 5 6 7 8; do
+        number=$((300 + RANDOM % 700))
+        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+        export DISPLAY=":$number"
+        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+        xvfb=$!
+        wait_until 10 bash -c "! kill -0 $xvfb || xdpyinfo"
+        sleep 0.1 # a server that lost the race ends right after its message
+        kill -0 "$xvfb" 2> /dev/null && xdpyinfo > /dev/null 2>&1 && break
+        wait "$xvfb" 2> /dev/null
+    done
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
 # start_window_manager NAME: openbox or metacity, running once it has
-# announced itself on the root window.
+# announced itself on the root window. Now and then a window manager fails
+# to open a display that has just come up; it is started again.
 start_window_manager() {
-    case "$1" in
-    openbox) openbox --sm-disable > "$scratch/wm.log" 2>&1 & ;;
-    metacity) dbus-run-session -- metacity --replace > "$scratch/wm.log" 2>&1 & ;;
-    esac
-    window_manager=$!
-    wait_until 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'"
+    for _ in 1 2 3; do
+        case "$1" in
+        openbox) openbox --sm-disable > "$scratch/wm.log" 2>&1 & ;;
+        metacity) dbus-run-session -- metacity --replace > "$scratch/wm.log" 2>&1 & ;;
+        esac
+        window_manager=$!
+        wait_until 10 bash -c "! kill -0 $window_manager || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+        kill -0 "$window_manager" 2> /dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && return 0
+        kill "$window_manager" 2> /dev/null
+        wait "$window_manager" 2> /dev/null
+    done
+    return 1
 }
 
 stop_x_session() {
