@@ -9,7 +9,11 @@ namespace lintara::ui {
 // flying off, on a round teal tile.
 QImage drawAppIcon(int size);
 
-// The icon at the sizes a desktop asks for.
+// The sizes a desktop asks for, in pixels: the window's icon holds each,
+// and the icon theme installed with the program has a file for each.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon at those sizes.
 QIcon appIcon();
 
 } // namespace lintara::ui

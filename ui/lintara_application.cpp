@@ -1,5 +1,6 @@
 #include "lintara_application.h"
 
+#include "hint_timing.h"
 #include "program_messages.h"
 
 #include <QProxyStyle>
@@ -8,8 +9,6 @@
 
 namespace lintara::ui {
 namespace {
-
-constexpr int kHintDelayMs = 500;
 
 class HintTimingStyle final : public QProxyStyle {
 public:

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString output = QString::fromLocal8Bit(argv[1]);
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : lintara::ui::kIconSizes) {
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(output).arg(size);
         if (!QDir().mkpath(folder) ||
             !lintara::ui::drawAppIcon(size).save(folder + QStringLiteral("/lintara.png"), "PNG")) {

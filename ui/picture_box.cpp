@@ -2,8 +2,8 @@
 
 #include "jpeg_image.h"
 #include "lintara_application.h"
+#include "program_resources.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -11,10 +11,8 @@ namespace lintara::ui {
 
 PictureBox::PictureBox(QWidget *parent, const QString &resourcePath, bool stretched) : QLabel(parent)
 {
-    QFile file(resourcePath);
-    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     // Data that does not decode leaves the box empty; the window works on.
-    const QImage image = decodeJpeg(data);
+    const QImage image = decodeJpeg(resourceBytes(resourcePath));
     setScaledContents(stretched);
     if (!image.isNull()) setPixmap(QPixmap::fromImage(image));
 }

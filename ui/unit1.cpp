@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "fonts.h"
+#include "hint_timing.h"
 #include "input_gate.h"
 #include "letter_area.h"
 #include "letter_text.h"
@@ -9,6 +10,7 @@
 #include "picture_box.h"
 #include "platform_choice.h"
 #include "program_messages.h"
+#include "program_resources.h"
 #include "secondary_window.h"
 #include "slide_in.h"
 #include "text_area_line_list.h"
@@ -43,15 +45,12 @@ namespace {
 
 // The window's own hint; only the picture shows it.
 const QString kWindowHint = QStringLiteral("Who am i??");
-constexpr int kHintShownMs = 2500;
 
 // The text area's initial text, the demonstration letter, exactly as its
 // lines read back from the area (CR LF between them).
 std::string demoLetterOfWindowDefinition()
 {
-    QFile file(QStringLiteral(":/lintara/demo_letter.txt"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = resourceBytes(QStringLiteral(":/lintara/demo_letter.txt"));
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -1,6 +1,7 @@
 #include "unit2.h"
 
 #include "fonts.h"
+#include "hint_timing.h"
 #include "lintara_application.h"
 #include "picture_box.h"
 #include "unit1.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Short enough to stand before the e-mail button on the same row.
 const QString kAuthor = QStringLiteral("開發組");
-constexpr int kHintShownMs = 2500;
 
 QLabel *label(QWidget *parent, const QString &text, QPoint place)
 {

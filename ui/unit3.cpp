@@ -2,9 +2,9 @@
 
 #include "fonts.h"
 #include "lintara_application.h"
+#include "program_resources.h"
 #include "unit1.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,12 +15,6 @@ namespace lintara::ui {
 TForm3 *Form3 = nullptr;
 
 namespace {
-
-QString resourceText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // A page holding one read-only, word-wrapped text that fills it.
 QWidget *textPage(QTabWidget *pages, const QString &title, const QString &text, QPlainTextEdit *&area)
