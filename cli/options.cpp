@@ -2,6 +2,8 @@
 
 #include "text_codec.h"
 
+#include "lintara_version.h"
+
 #include "cleaning/utf8.h"
 
 #include <tuple>
@@ -81,6 +83,6 @@ std::string helpText()
            "標準輸出不寫任何東西。\n";
 }
 
-std::string versionText() { return "lintara-clean 1.3.0\n"; }
+std::string versionText() { return std::string("lintara-clean ") + kVersion + "\n"; }
 
 } // namespace lintara::cli

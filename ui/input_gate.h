@@ -11,6 +11,8 @@ namespace lintara::ui {
 // state. This is how the main window waits while an information window is
 // open.
 class InputGate final : public QObject {
+    Q_OBJECT
+
 public:
     explicit InputGate(QWidget *window);
 

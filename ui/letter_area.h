@@ -9,6 +9,8 @@ namespace lintara::ui {
 // a line (shown as a new line, yet no line for the commands) becomes a line
 // break like any other.
 class LetterArea final : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     explicit LetterArea(QWidget *parent) : QPlainTextEdit(parent) {}
 

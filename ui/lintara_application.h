@@ -10,6 +10,8 @@ namespace lintara::ui {
 // and an error that ends an event handler is shown in the error box while
 // the program goes on with the next event.
 class LintaraApplication final : public QApplication {
+    Q_OBJECT
+
 public:
     LintaraApplication(int &argc, char **argv);
 

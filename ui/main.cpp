@@ -7,6 +7,8 @@
 #include "program_windows.h"
 #include "unit1.h"
 
+#include "lintara_version.h"
+
 int main(int argc, char **argv)
 {
     using namespace lintara::ui;
@@ -16,6 +18,7 @@ int main(int argc, char **argv)
     LintaraApplication application(argc, argv);
     application.setWindowIcon(appIcon());
     application.setDesktopFileName(QStringLiteral("lintara"));
+    application.setApplicationVersion(QString::fromLatin1(lintara::kVersion));
     createProgramWindows();
     // The first showing activates the window, which plays the slide-in.
     Form1->show();

@@ -9,6 +9,8 @@ namespace lintara::ui {
 // A picture decoded from the program's own JPEG data, drawn at its own size
 // or stretched over its box, which may answer a click.
 class PictureBox final : public QLabel {
+    Q_OBJECT
+
 public:
     PictureBox(QWidget *parent, const QString &resourcePath, bool stretched);
 

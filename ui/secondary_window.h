@@ -11,6 +11,8 @@ namespace lintara::ui {
 // the same way, so the main window is never left waiting with no
 // information window on the screen.
 class SecondaryWindow : public QWidget {
+    Q_OBJECT
+
 public:
     SecondaryWindow(const QString &caption, QSize clientSize);
 

@@ -30,6 +30,8 @@ extern std::string DemoText;
 // The main window: the text area with the letter, the row of numbered
 // command buttons, the marker field and the progress bar.
 class TForm1 final : public QWidget, private PassHost {
+    Q_OBJECT
+
 public:
     TForm1();
     ~TForm1() override;

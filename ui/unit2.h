@@ -18,6 +18,8 @@ extern const QString MailAddress;
 
 // The About window: who made Lintara and where to find it.
 class TForm2 final : public SecondaryWindow {
+    Q_OBJECT
+
 public:
     TForm2();
 

@@ -10,6 +10,8 @@ namespace lintara::ui {
 
 // The version and usage window: two read-only texts on two pages.
 class TForm3 final : public SecondaryWindow {
+    Q_OBJECT
+
 public:
     TForm3();
 
