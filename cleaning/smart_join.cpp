@@ -1,0 +1,740 @@
+#include "smart_join.h"
+
+#include "line_breaks.h"
+#include "smart_join_lines.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace lintara {
+namespace {
+
+using namespace smartjoin;
+
+// A wrap column narrower than this is not believed: the short lines are the
+// author's own (a poem, a note), so no width join is made.
+constexpr std::int64_t kMinWrapColumn = 50;
+// A rebuilt line is at most this wide; wider pairs are text the author
+// wrapped by hand, or lines an earlier pass already rebuilt.
+constexpr std::int64_t kMaxRejoinedWidth = 80;
+// Quote levels whose re-wrap is undone, outermost first.
+constexpr std::int64_t kMaxPasses = 3;
+// The middle piece a re-wrapping mailer leaves between deeper quoted lines is
+// at most this wide.
+constexpr std::int64_t kMaxFragmentWidth = 20;
+// A run this long of printable ASCII without spaces (a URL, a path) sticks
+// out past any wrap column, so it does not show where the column is.
+constexpr std::int64_t kLongTokenLength = 30;
+// A format=flowed soft line this wide was broken by the sender's mailer; a
+// letter with at least kMinLongSoftLines of them is flowed.
+constexpr std::int64_t kLongSoftLineWidth = 50;
+constexpr int kMinLongSoftLines = 2;
+
+// How a joined line is glued onto the text before it.
+enum Glue : std::uint8_t {
+    kGlueDirect = 0,
+    kGlueTrim = 1,  // the trailing spaces of the text before are dropped
+    kGlueSpace = 2, // one space goes between
+};
+
+enum UnitFlag : std::uint32_t {
+    // Facts of the first line's body: they never change, as a unit keeps its
+    // first line.
+    kStartsBlock = 1u << 0,
+    kFirstCjk = 1u << 1,
+    kFirstLatin = 1u << 2,
+    kFirstDigit = 1u << 3,
+    kFirstSpace = 1u << 4,
+    kFirstLatinPunctuation = 1u << 5,
+    kFirstClosing = 1u << 6,
+    kFirstEllipsis = 1u << 7,
+    kFirstDash = 1u << 8,
+    kFirstUnitIsWord = 1u << 9,
+    // Facts of the whole text, combined at a join.
+    kBlank = 1u << 10,
+    kTable = 1u << 11,
+    kOnePipe = 1u << 12,
+    kTwoPipes = 1u << 13,
+    kLongToken = 1u << 14,
+    kSignatureSeparator = 1u << 15,
+    // Facts of the text's end, read again after a pass that joined.
+    kEndsSentence = 1u << 16,
+    kEndsQuoteHeader = 1u << 17,
+    kEndsUrl = 1u << 18,
+    kEndsPlain = 1u << 19, // in neither closing nor terminal punctuation nor a blank
+    kLastCjk = 1u << 20,   // these three: the last character before trailing spaces
+    kLastLatin = 1u << 21,
+    kLastDigit = 1u << 22,
+    kLastEllipsis = 1u << 23, // these two: the last non-blank character
+    kLastDash = 1u << 24,
+    // State of the rebuilding.
+    kFlowedTail = 1u << 25, // the last line was joined as a format=flowed soft break
+    kStale = 1u << 26,      // joined in this pass: its end facts need reading again
+};
+
+constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk |
+                                     kLastLatin | kLastDigit | kLastEllipsis | kLastDash;
+
+constexpr char32_t kEllipsis = U'…';
+constexpr char32_t kDash = U'—';
+
+// A logical line being rebuilt: input lines [firstLine, next unit's
+// firstLine). Offsets and widths only, so that a large letter costs a few
+// dozen bytes a line; widths saturate, which only matters past 4 billion
+// columns, where every comparison comes out the same.
+struct Unit {
+    std::uint64_t lineStart = 0; // offset of the first input line
+    std::int64_t firstLine = 0;
+    std::uint32_t prefixWidth = 0;
+    std::uint32_t width = 0; // of the text, trailing blanks included
+    std::uint32_t trailingBlankWidth = 0;
+    std::uint32_t trailingSpaces = 0; // ASCII spaces at the very end
+    std::uint32_t closingTailWidth = 0;
+    std::uint32_t flags = 0;
+    std::uint16_t leadingBlankWidth = 0;
+    std::uint16_t firstUnitWidth = 0;
+    std::uint16_t depth = 0;
+};
+
+template <typename T> T saturated(std::int64_t value)
+{
+    return static_cast<T>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<T>::max()));
+}
+
+// The width the unit had on screen (R1's w).
+std::int64_t screenWidth(const Unit &u)
+{
+    return std::int64_t{u.prefixWidth} + u.width - u.trailingBlankWidth + (u.trailingBlankWidth > 0 ? 1 : 0);
+}
+
+std::int64_t trimmedWidth(const Unit &u)
+{
+    if (u.flags & kBlank) return 0;
+    return std::max<std::int64_t>(0, std::int64_t{u.width} - u.leadingBlankWidth - u.trailingBlankWidth);
+}
+
+bool endsBlock(const Unit &u)
+{
+    return (u.flags & (kSignatureSeparator | kEndsQuoteHeader | kTable | kTwoPipes)) != 0;
+}
+
+// Soft: ends in exactly one space (format=flowed), is not blank and is not
+// the signature separator "-- ".
+bool isSoft(const Unit &u) { return u.trailingSpaces == 1 && !(u.flags & (kBlank | kSignatureSeparator)); }
+
+struct Letter {
+    std::string_view text;
+    std::string_view marker;
+    const std::uint8_t *glue = nullptr;
+};
+
+// Start of the line that ends at `lineEnd` (the offset of its CR LF), not
+// before `floor`, the start of a line.
+std::size_t lineStartBefore(std::string_view text, std::size_t floor, std::size_t lineEnd)
+{
+    std::size_t end = lineEnd;
+    while (end > floor) {
+        const void *found = memrchr(text.data() + floor, '\n', end - floor);
+        if (found == nullptr) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char *>(found) - text.data());
+        if (at > floor && text[at - 1] == '\r') return at + 1;
+        end = at;
+    }
+    return floor;
+}
+
+// Walks a unit's text backward, one character at a time, as its joins glued
+// it (a dropped space is skipped, an added one given), without building it.
+class BackwardText {
+public:
+    BackwardText(const Letter &letter, std::size_t unitStart, std::int64_t firstLine, std::int64_t lastLine,
+                 std::size_t lastLineStart, std::size_t lastLineEnd)
+        : letter_(&letter), unitStart_(unitStart), firstLine_(firstLine), line_(lastLine),
+          lineStart_(lastLineStart), at_(lastLineEnd)
+    {
+        bodyBegin_ = lineStart_ + bodyOffset(lastLineEnd);
+    }
+
+    bool previous(char32_t &c)
+    {
+        for (;;) {
+            if (at_ > bodyBegin_) {
+                const DecodedChar d = decodeBefore(letter_->text, bodyBegin_, at_);
+                at_ -= d.length;
+                if (trimming_ && d.code == U' ') continue;
+                trimming_ = false;
+                c = d.code;
+                return true;
+            }
+            if (line_ <= firstLine_) return false;
+            const std::uint8_t glue = letter_->glue[line_];
+            if ((glue & kGlueSpace) && !spaceGiven_) {
+                spaceGiven_ = true;
+                c = U' ';
+                return true;
+            }
+            spaceGiven_ = false;
+            trimming_ = (glue & kGlueTrim) != 0;
+            const std::size_t end = lineStart_ - 2;
+            lineStart_ = lineStartBefore(letter_->text, unitStart_, end);
+            bodyBegin_ = lineStart_ + bodyOffset(end);
+            at_ = end;
+            --line_;
+        }
+    }
+
+private:
+    std::size_t bodyOffset(std::size_t lineEnd) const
+    {
+        return parseQuotePrefix(letter_->text.substr(lineStart_, lineEnd - lineStart_), letter_->marker)
+            .length;
+    }
+
+    const Letter *letter_;
+    std::size_t unitStart_;
+    std::int64_t firstLine_;
+    std::int64_t line_;
+    std::size_t lineStart_;
+    std::size_t bodyBegin_ = 0;
+    std::size_t at_;
+    bool trimming_ = false;
+    bool spaceGiven_ = false;
+};
+
+// Whether the run of Latin characters ending the text (read backward from
+// `last`) holds "://" or "www.": the text ends inside a URL.
+bool endsInsideUrl(BackwardText text, char32_t last)
+{
+    char32_t after[3] = {0, 0, 0}; // the characters following `c`, nearest first
+    char32_t c = last;
+    for (;;) {
+        if (!isLatin(c)) return false;
+        if (c == U':' && after[0] == U'/' && after[1] == U'/') return true;
+        if (c == U'w' && after[0] == U'w' && after[1] == U'w' && after[2] == U'.') return true;
+        after[2] = after[1];
+        after[1] = after[0];
+        after[0] = c;
+        if (!text.previous(c)) return false;
+    }
+}
+
+// Reads the facts of the unit's end: trailing blanks, last characters,
+// sentence end, hanging punctuation, quote header, URL.
+void readEnd(Unit &u, BackwardText text)
+{
+    u.flags &= ~(kTailFlags | kBlank);
+    std::uint32_t spaces = 0;
+    std::int64_t blankWidth = 0;
+    char32_t c = 0;
+    bool have = text.previous(c);
+    while (have && c == U' ') {
+        ++spaces;
+        ++blankWidth;
+        have = text.previous(c);
+    }
+    if (have) {
+        if (isCjk(c)) u.flags |= kLastCjk;
+        if (isLatin(c)) u.flags |= kLastLatin;
+        if (isAsciiDigit(c)) u.flags |= kLastDigit;
+    }
+    while (have && isBlank(c)) {
+        blankWidth += charWidth(c);
+        have = text.previous(c);
+    }
+    u.trailingSpaces = spaces;
+    u.trailingBlankWidth = saturated<std::uint32_t>(blankWidth);
+    u.closingTailWidth = 0;
+    if (!have) {
+        u.flags |= kBlank;
+        return;
+    }
+    // `text` now stands before the last non-blank character `c`.
+    if (c == kEllipsis) u.flags |= kLastEllipsis;
+    if (c == kDash) u.flags |= kLastDash;
+    if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
+    {
+        BackwardText probe = text;
+        std::int64_t width = 0;
+        for (char32_t d = c; isClosing(d);) {
+            width += charWidth(d);
+            if (!probe.previous(d)) break;
+        }
+        u.closingTailWidth = saturated<std::uint32_t>(width);
+    }
+    {
+        BackwardText probe = text;
+        char32_t d = c;
+        bool more = true;
+        while (more && isClosingQuote(d))
+            more = probe.previous(d);
+        if (more && isTerminal(d)) u.flags |= kEndsSentence;
+    }
+    if (c == U':' || c == U'：') {
+        BackwardText probe = text;
+        char32_t before[6];
+        std::size_t count = 0;
+        while (count < 6 && probe.previous(before[count]))
+            ++count;
+        if (isQuoteHeaderWord(before, count)) u.flags |= kEndsQuoteHeader;
+    }
+    if (blankWidth == 0 && endsInsideUrl(text, c)) u.flags |= kEndsUrl;
+}
+
+// The facts of one input line's body that a unit keeps from its first line,
+// and those of its whole text.
+void readBody(Unit &u, std::string_view body)
+{
+    std::int64_t width = 0;
+    std::int64_t spaceRun = 0;
+    std::int64_t asciiRun = 0;
+    int pipes = 0;
+    bool sawNonSpace = false;
+    bool blank = true;
+    std::uint32_t flags = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
+    const std::size_t size = body.size();
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char b = bytes[i];
+        if (b == ' ') {
+            ++width;
+            ++spaceRun;
+            asciiRun = 0;
+            ++i;
+            continue;
+        }
+        if (spaceRun >= 3 && sawNonSpace) flags |= kTable; // aligned columns
+        spaceRun = 0;
+        sawNonSpace = true;
+        if (b < 0x80) {
+            ++width;
+            if (b == '\t') {
+                flags |= kTable;
+                asciiRun = 0;
+            } else {
+                blank = false;
+                if (b > 0x20 && b < 0x7F) {
+                    if (++asciiRun >= kLongTokenLength) flags |= kLongToken;
+                    if (b == '|') ++pipes;
+                } else {
+                    asciiRun = 0;
+                }
+            }
+            ++i;
+            continue;
+        }
+        asciiRun = 0;
+        if (!utf8::isContinuationByte(b)) width += 2;
+        if (b == 0xE3 && i + 2 < size && bytes[i + 1] == 0x80 && bytes[i + 2] == 0x80) { // U+3000
+            i += 3;
+            continue;
+        }
+        if (b == 0xE2 && i + 2 < size && (bytes[i + 1] == 0x94 || bytes[i + 1] == 0x95) &&
+            utf8::isContinuationByte(bytes[i + 2]))
+            flags |= kTable; // box drawing, U+2500..U+257F
+        blank = false;
+        ++i;
+    }
+    if (pipes >= 2)
+        flags |= kTwoPipes;
+    else if (pipes == 1)
+        flags |= kOnePipe;
+    if (blank) flags |= kBlank;
+    u.width = saturated<std::uint32_t>(width);
+
+    std::int64_t leading = 0;
+    std::size_t at = 0;
+    for (DecodedChar c = decodeAt(body, 0); c.length > 0 && isBlank(c.code); c = decodeAt(body, at)) {
+        leading += charWidth(c.code);
+        at += c.length;
+    }
+    u.leadingBlankWidth = saturated<std::uint16_t>(leading);
+    if (body.substr(at).starts_with("--")) {
+        std::size_t end = body.size();
+        while (end > at + 2 && (body[end - 1] == ' ' || body[end - 1] == '\t'))
+            --end;
+        if (end == at + 2) flags |= kSignatureSeparator;
+    }
+
+    const DecodedChar first = decodeAt(body, 0);
+    const char32_t c = first.code;
+    if (first.length > 0) {
+        if (isCjk(c)) flags |= kFirstCjk;
+        if (isLatin(c)) flags |= kFirstLatin;
+        if (isAsciiDigit(c)) flags |= kFirstDigit;
+        if (c == U' ') flags |= kFirstSpace;
+        if (isLatinTrailingPunctuation(c)) flags |= kFirstLatinPunctuation;
+        if (isClosing(c)) flags |= kFirstClosing;
+        if (c == kEllipsis) flags |= kFirstEllipsis;
+        if (c == kDash) flags |= kFirstDash;
+    }
+    // The first unit a wrapper moves as a whole: an ASCII word, or a
+    // character with the closing punctuation kinsoku keeps with it.
+    std::int64_t firstUnit = 0;
+    if (isAsciiLetter(c) || isAsciiDigit(c)) {
+        flags |= kFirstUnitIsWord;
+        while (static_cast<std::size_t>(firstUnit) < size && isLatin(bytes[firstUnit]))
+            ++firstUnit;
+    } else if (first.length > 0) {
+        firstUnit = charWidth(c);
+        std::size_t next = first.length;
+        for (DecodedChar d = decodeAt(body, next); d.length > 0 && isClosing(d.code);
+             d = decodeAt(body, next)) {
+            firstUnit += charWidth(d.code);
+            next += d.length;
+        }
+    }
+    u.firstUnitWidth = saturated<std::uint16_t>(firstUnit);
+    if (startsBlockHead(body) || (flags & (kTable | kTwoPipes))) flags |= kStartsBlock;
+    u.flags = flags;
+}
+
+enum class JoinKind { None, Width, Strong, Flowed };
+
+struct Decision {
+    JoinKind kind = JoinKind::None;
+    std::uint8_t glue = kGlueDirect;
+};
+
+// b continues a when it starts with the same "…" or "—" that a ends with.
+bool continuesRepeatedMark(const Unit &a, const Unit &b)
+{
+    return ((b.flags & kFirstEllipsis) && (a.flags & kLastEllipsis)) ||
+           ((b.flags & kFirstDash) && (a.flags & kLastDash));
+}
+
+// A soft break: a's trailing spaces go; two CJK characters meet directly,
+// anything else with one space.
+std::uint8_t softBreakGlue(const Unit &a, const Unit &b)
+{
+    const bool direct = ((a.flags & kLastCjk) && (b.flags & kFirstCjk)) || (b.flags & kFirstSpace);
+    return direct ? kGlueTrim : kGlueTrim | kGlueSpace;
+}
+
+class SmartJoiner {
+public:
+    SmartJoiner(std::string_view text, std::string_view marker) : text_(text), marker_(marker) {}
+
+    SmartJoinResult run()
+    {
+        parse();
+        const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
+        for (std::int64_t pass = 1; pass <= passes; ++pass) {
+            if (runPass(pass) == 0) break;
+        }
+        closingSweep();
+        return build();
+    }
+
+private:
+    // One sweep over the lines: every line becomes a unit with its facts.
+    void parse()
+    {
+        lineCount_ = countLines(text_);
+        contentEnd_ = text_.ends_with(kLineBreak) ? text_.size() - kLineBreak.size() : text_.size();
+        units_.reserve(static_cast<std::size_t>(lineCount_));
+        glue_.assign(static_cast<std::size_t>(lineCount_), kGlueDirect);
+        letter_ = Letter{text_, marker_, glue_.data()};
+        int longSoftLines = 0;
+        bool sawQuotedLine = false;
+        std::size_t start = 0;
+        for (std::int64_t line = 0; line < lineCount_; ++line) {
+            const std::size_t lineBreak = findLineBreak(text_, start);
+            const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
+            const std::string_view whole = text_.substr(start, end - start);
+            const QuotePrefix prefix = parseQuotePrefix(whole, marker_);
+            const std::string_view body = whole.substr(prefix.length);
+            Unit u;
+            u.lineStart = start;
+            u.firstLine = line;
+            u.prefixWidth = saturated<std::uint32_t>(prefix.width);
+            u.depth = saturated<std::uint16_t>(prefix.depth);
+            readBody(u, body);
+            readEnd(u, BackwardText(letter_, start, line, line, start, end));
+            if (prefix.depth > 0) {
+                // A quoted line that starts with closing punctuation, or
+                // with one space before its text, was cut at the column by
+                // a mailer that breaks anywhere.
+                const bool cut = (u.flags & kFirstClosing) || ((u.flags & kFirstSpace) && body.size() > 1 &&
+                                                               !isBlank(decodeAt(body, 1).code));
+                if (sawQuotedLine && cut) characterCutting_ = true;
+                sawQuotedLine = true;
+            }
+            deepest_ = std::max(deepest_, prefix.depth);
+            if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++longSoftLines;
+            units_.push_back(u);
+            start = end + kLineBreak.size();
+        }
+        flowed_ = longSoftLines >= kMinLongSoftLines;
+    }
+
+    // The column the pass's quote level was wrapped at (R3).
+    std::int64_t wrapColumn(std::int64_t pass) const
+    {
+        struct Widest {
+            std::int64_t w = -1;
+            std::int64_t withoutHanging = -1;
+            std::int64_t plainEnding = -1;
+            void add(std::int64_t width, std::int64_t hanging, bool plain)
+            {
+                w = std::max(w, width);
+                withoutHanging = std::max(withoutHanging, hanging);
+                if (plain) plainEnding = std::max(plainEnding, width);
+            }
+        };
+        Widest all;
+        Widest withoutLongTokens;
+        bool anyLongToken = false;
+        for (const Unit &u : units_) {
+            if ((u.flags & kBlank) || (pass >= 2 && u.depth < pass)) continue;
+            const std::int64_t w = screenWidth(u);
+            const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
+            const bool plain = (u.flags & kEndsPlain) != 0;
+            all.add(w, hanging, plain);
+            if (u.flags & kLongToken)
+                anyLongToken = true;
+            else
+                withoutLongTokens.add(w, hanging, plain);
+        }
+        const Widest &widest =
+            anyLongToken && withoutLongTokens.w >= kMinWrapColumn ? withoutLongTokens : all;
+        std::int64_t column = widest.w;
+        // Kinsoku lets closing punctuation hang past the column; believe the
+        // narrower column when a line without such an ending reaches it.
+        const std::int64_t narrower = widest.withoutHanging;
+        if (!characterCutting_ && narrower >= kMinWrapColumn && narrower < column &&
+            widest.plainEnding >= narrower - 1)
+            column = narrower;
+        return column;
+    }
+
+    // R8 for a join by width or strong evidence.
+    std::uint8_t widthGlue(const Unit &a, const Unit &b, bool cutAtColumn) const
+    {
+        if (a.trailingSpaces > 0) return softBreakGlue(a, b);
+        if (b.flags & kFirstSpace) return kGlueDirect;
+        if ((a.flags & kLastLatin) && (b.flags & kFirstLatin) && !(b.flags & kFirstLatinPunctuation)) {
+            const bool cut = (cutAtColumn && characterCutting_) || (a.flags & kEndsUrl) ||
+                             ((a.flags & kLastDigit) && (b.flags & kFirstDigit));
+            return cut ? kGlueDirect : kGlueSpace;
+        }
+        return kGlueDirect;
+    }
+
+    // Whether b joins onto a in pass `pass` with wrap column `column`; `c`
+    // is the unit after b (or none), all three as they were before the pass.
+    Decision decide(std::int64_t pass, std::int64_t column, const Unit &a, const Unit &b, const Unit *c,
+                    bool aJoinedAsFlowed) const
+    {
+        // R5: lines that start or end something never join.
+        if ((a.flags | b.flags) & kBlank) return {};
+        if (b.depth > a.depth) return {};
+        // Pass p >= 2 undoes the wrap of text quoted at least p times.
+        if (pass >= 2 && (a.depth < pass || b.depth < pass)) return {};
+        if ((b.flags & kStartsBlock) || endsBlock(a)) return {};
+        // R9: format=flowed soft breaks, whatever the widths.
+        if (flowed_ && isSoft(a) && b.depth == a.depth &&
+            (screenWidth(a) >= kLongSoftLineWidth || aJoinedAsFlowed))
+            return {JoinKind::Flowed, softBreakGlue(a, b)};
+        if (column < kMinWrapColumn) return {};
+        // R4: a is full when b's first unit would not have fitted after it.
+        const bool aEndsAscii = a.trailingBlankWidth == 0 && (a.flags & kLastLatin);
+        const std::int64_t firstUnit =
+            b.firstUnitWidth + ((b.flags & kFirstUnitIsWord) && aEndsAscii ? 1 : 0);
+        const std::int64_t aWidth = screenWidth(a);
+        if (aWidth + firstUnit <= column) return {};
+        const std::uint8_t glue = widthGlue(a, b, aWidth >= column);
+        // R7: strong evidence.
+        if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return {JoinKind::Strong, glue};
+        if (b.depth < a.depth && c != nullptr && !(c->flags & kBlank) && c->depth > b.depth &&
+            trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence))
+            return {JoinKind::Strong, glue};
+        // R6: plain joins.
+        if (!(a.flags & kEndsSentence) && trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth)
+            return {JoinKind::Width, glue};
+        return {};
+    }
+
+    std::int64_t runPass(std::int64_t pass)
+    {
+        const std::int64_t column = wrapColumn(pass);
+        const std::size_t count = units_.size();
+        if (count < 2) return 0;
+        // Every boundary is decided on the units as they were before the
+        // pass; the array is compacted in place behind the walk.
+        Unit a = units_[0];
+        bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
+        std::size_t kept = 1;
+        std::int64_t joins = 0;
+        for (std::size_t i = 1; i < count; ++i) {
+            const Unit b = units_[i];
+            const Unit *c = i + 1 < count ? &units_[i + 1] : nullptr;
+            const Decision decision = decide(pass, column, a, b, c, aJoinedAsFlowed);
+            a = b;
+            aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
+            if (decision.kind == JoinKind::None) {
+                units_[kept++] = b;
+                continue;
+            }
+            join(units_[kept - 1], b, decision);
+            aJoinedAsFlowed = aJoinedAsFlowed || decision.kind == JoinKind::Flowed;
+            ++joins;
+        }
+        units_.resize(kept);
+        rereadJoinedEnds();
+        return joins;
+    }
+
+    // After the passes: a line that starts with closing punctuation (or
+    // repeats the "…" or "—" the line before ends with) continues it, whatever
+    // the widths.
+    void closingSweep()
+    {
+        const std::size_t count = units_.size();
+        if (count < 2) return;
+        Unit a = units_[0];
+        std::size_t kept = 1;
+        for (std::size_t i = 1; i < count; ++i) {
+            const Unit b = units_[i];
+            const bool joins = !((a.flags | b.flags) & kBlank) && b.depth <= a.depth &&
+                               !(b.flags & kStartsBlock) && !endsBlock(a) &&
+                               ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b));
+            const std::uint8_t glue = widthGlue(a, b, false);
+            a = b;
+            if (!joins) {
+                units_[kept++] = b;
+                continue;
+            }
+            join(units_[kept - 1], b, {JoinKind::Strong, glue});
+        }
+        units_.resize(kept);
+    }
+
+    void join(Unit &into, const Unit &b, Decision decision)
+    {
+        const std::int64_t width = std::int64_t{into.width} -
+                                   ((decision.glue & kGlueTrim) ? std::int64_t{into.trailingSpaces} : 0) +
+                                   ((decision.glue & kGlueSpace) ? 1 : 0) + b.width;
+        into.width = saturated<std::uint32_t>(width);
+        // b is not blank, so the end of the joined text is b's end.
+        into.trailingBlankWidth = b.trailingBlankWidth;
+        into.trailingSpaces = b.trailingSpaces;
+        into.closingTailWidth = b.closingTailWidth;
+        const int pipes = std::min(2, pipeCount(into) + pipeCount(b));
+        std::uint32_t flags =
+            into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator | kFlowedTail);
+        flags |= (b.flags & (kTailFlags | kTable | kLongToken)) | kStale;
+        if (pipes == 1) flags |= kOnePipe;
+        if (pipes == 2) flags |= kTwoPipes;
+        if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
+        into.flags = flags;
+        glue_[static_cast<std::size_t>(b.firstLine)] = decision.glue;
+        switch (decision.kind) {
+        case JoinKind::Width:
+            ++counts_.width;
+            break;
+        case JoinKind::Strong:
+            ++counts_.strongEvidence;
+            break;
+        case JoinKind::Flowed:
+            ++counts_.flowed;
+            break;
+        case JoinKind::None:
+            break;
+        }
+    }
+
+    static int pipeCount(const Unit &u) { return (u.flags & kTwoPipes) ? 2 : (u.flags & kOnePipe) ? 1 : 0; }
+
+    // The end of a joined text may span its last join ("即可。" + "」" ends a
+    // sentence, "寫" + "道：" a quote header): read it again.
+    void rereadJoinedEnds()
+    {
+        const std::size_t count = units_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Unit &u = units_[i];
+            if (!(u.flags & kStale)) continue;
+            const bool last = i + 1 == count;
+            const std::int64_t lastLine = (last ? lineCount_ : units_[i + 1].firstLine) - 1;
+            const std::size_t lastEnd = last ? contentEnd_ : units_[i + 1].lineStart - kLineBreak.size();
+            const std::size_t lastStart = lineStartBefore(text_, u.lineStart, lastEnd);
+            readEnd(u, BackwardText(letter_, u.lineStart, u.firstLine, lastLine, lastStart, lastEnd));
+            u.flags &= ~kStale;
+        }
+    }
+
+    // Writes the rebuilt letter once, from the input and the joins' glue.
+    SmartJoinResult build()
+    {
+        SmartJoinResult result;
+        result.joins = counts_;
+        // Every join replaces a CR LF by at most one space, and prefixes and
+        // trailing blanks only go: the output is never longer than the input.
+        result.text.reserve(text_.size());
+        result.firstInputLine.reserve(units_.size());
+        std::string &out = result.text;
+        std::size_t start = 0;
+        std::int64_t line = 0;
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            const Unit &u = units_[i];
+            const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
+            result.firstInputLine.push_back(u.firstLine);
+            if (i > 0) out += kLineBreak;
+            for (; line < end; ++line) {
+                const std::size_t lineBreak = findLineBreak(text_, start);
+                const std::size_t lineEnd = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
+                const std::string_view whole = text_.substr(start, lineEnd - start);
+                if (line > u.firstLine) {
+                    const std::uint8_t glue = glue_[static_cast<std::size_t>(line)];
+                    if (glue & kGlueTrim) {
+                        while (!out.empty() && out.back() == ' ')
+                            out.pop_back();
+                    }
+                    if (glue & kGlueSpace) out += ' ';
+                }
+                out += whole.substr(parseQuotePrefix(whole, marker_).length);
+                start = lineEnd + kLineBreak.size();
+            }
+            dropTrailingBlanks(out);
+        }
+        if (lineCount_ > 0 && text_.ends_with(kLineBreak)) out += kLineBreak;
+        return result;
+    }
+
+    // Spaces, tabs and full-width spaces at the end of the line being
+    // written (the line break before it stops the walk).
+    static void dropTrailingBlanks(std::string &out)
+    {
+        for (;;) {
+            if (!out.empty() && (out.back() == ' ' || out.back() == '\t')) {
+                out.pop_back();
+            } else if (out.ends_with("\xE3\x80\x80")) {
+                out.resize(out.size() - 3);
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::string_view text_;
+    std::string_view marker_;
+    std::int64_t lineCount_ = 0;
+    std::size_t contentEnd_ = 0; // end of the last line
+    std::vector<Unit> units_;
+    std::vector<std::uint8_t> glue_; // per input line: how it was glued on
+    Letter letter_;
+    bool characterCutting_ = false;
+    bool flowed_ = false;
+    std::int64_t deepest_ = 0;
+    SmartJoinCounts counts_;
+};
+
+} // namespace
+
+SmartJoinResult smartJoin(std::string_view letter, std::string_view marker)
+{
+    return SmartJoiner(letter, marker).run();
+}
+
+} // namespace lintara

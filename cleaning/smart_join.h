@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Smart joining: rebuilds the lines a quoted letter was written with by
+// finding the column each quote level was re-wrapped at and undoing exactly
+// those breaks, where the classic cleaning joins every short line it sees.
+namespace lintara {
+
+struct SmartJoinCounts {
+    // Joins made because the line before was full at the wrap column (the
+    // plain width joins of the passes).
+    std::int64_t width = 0;
+    // Joins made on strong evidence: a line that starts with closing
+    // punctuation, or a short middle piece between deeper quoted lines
+    // (in the passes and in the closing sweep after them).
+    std::int64_t strongEvidence = 0;
+    // Joins of format=flowed soft breaks (a line ending in one space).
+    std::int64_t flowed = 0;
+    std::int64_t total() const { return width + strongEvidence + flowed; }
+};
+
+struct SmartJoinResult {
+    // The rebuilt letter, lines separated by CR LF (same convention as the
+    // input; a final CR LF of the input is kept).
+    std::string text;
+    // For each output line i, the index of its first input line; output line
+    // i is made of input lines [firstInputLine[i], firstInputLine[i+1]) (the
+    // last one up to the input's line count, countLines(letter)).
+    std::vector<std::int64_t> firstInputLine;
+    SmartJoinCounts joins;
+};
+
+// `letter`: lines separated by CR LF (callers turn every other line break
+// into CR LF first). `marker`: the marker field's text already trimmed (">"
+// by default); an empty marker means no quote prefix is recognised.
+//
+// Removes the quote prefixes (the markers, up to three spaces before each
+// and one space after the last), the trailing blanks of every output line and
+// the spaces a join replaces; adds at most one space at a join. Everything
+// else, indentation included, comes out as it went in. Linear in the letter;
+// ill-formed UTF-8 is carried through byte for byte.
+SmartJoinResult smartJoin(std::string_view letter, std::string_view marker);
+
+} // namespace lintara

@@ -1,0 +1,264 @@
+#include "smart_join_lines.h"
+
+#include "utf8.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lintara::smartjoin {
+namespace {
+
+bool oneOf(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+// Compares ASCII case-insensitively; `word` is lower case.
+bool startsWithWordIgnoringCase(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view word)
+{
+    return text.size() == word.size() && startsWithWordIgnoringCase(text, word);
+}
+
+bool isColon(char32_t c) { return c == U':' || c == U'：'; }
+
+bool isBullet(char32_t c) { return oneOf(c, U"-*+•・●○◆◇■□▪‧·※"); }
+
+bool isChineseNumeral(char32_t c) { return oneOf(c, U"一二三四五六七八九十"); }
+
+bool isCircledNumber(char32_t c)
+{
+    return (c >= 0x2460 && c <= 0x2473) || (c >= 0x2776 && c <= 0x277F) || (c >= 0x3220 && c <= 0x3229);
+}
+
+// Reads characters forward from the start of a body.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+    char32_t peek() const { return decodeAt(text_, at_).code; }
+    bool atEnd() const { return at_ >= text_.size(); }
+    char32_t take()
+    {
+        const DecodedChar c = decodeAt(text_, at_);
+        at_ += c.length;
+        return c.code;
+    }
+    std::string_view rest() const { return text_.substr(std::min(at_, text_.size())); }
+    std::size_t takeWhile(bool (*accept)(char32_t), std::size_t limit)
+    {
+        std::size_t taken = 0;
+        while (taken < limit && !atEnd() && accept(peek())) {
+            take();
+            ++taken;
+        }
+        return taken;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// "- item", "• item": a bullet, whitespace, then text.
+bool isBulletItem(std::string_view body)
+{
+    Reader r(body);
+    if (!isBullet(r.take())) return false;
+    if (r.takeWhile(isBlank, body.size()) == 0) return false;
+    return !r.atEnd();
+}
+
+// "1、", "12. ", "3)項", "(1)", "（1）", "a. ", "B) ", "三、", "（一）", "①".
+bool isNumberedItem(std::string_view body)
+{
+    {
+        Reader r(body);
+        const std::size_t digits = r.takeWhile(isAsciiDigit, 4);
+        if (digits >= 1 && digits <= 3) {
+            const char32_t after = r.take();
+            if (after == U'、') return true;
+            if (after == U'.' || after == U')' || after == U'．') {
+                if (r.atEnd()) return false;
+                const char32_t next = r.peek();
+                return next == U' ' || next >= 0x80;
+            }
+            return false;
+        }
+    }
+    {
+        Reader r(body);
+        const char32_t open = r.take();
+        if (open == U'(' || open == U'（') {
+            const char32_t close = open == U'(' ? U')' : U'）';
+            std::size_t count = r.takeWhile(isAsciiDigit, 4);
+            if (count == 0) count = r.takeWhile(isChineseNumeral, 4);
+            return count >= 1 && count <= 3 && r.take() == close;
+        }
+    }
+    {
+        Reader r(body);
+        if (isAsciiLetter(r.take())) {
+            const char32_t mark = r.take();
+            return (mark == U'.' || mark == U')') && !r.atEnd() && isBlank(r.peek());
+        }
+    }
+    {
+        Reader r(body);
+        const std::size_t numerals = r.takeWhile(isChineseNumeral, 4);
+        if (numerals >= 1 && numerals <= 3) {
+            const char32_t after = r.take();
+            return after == U'、' || after == U'．';
+        }
+    }
+    return isCircledNumber(decodeAt(body, 0).code);
+}
+
+bool isHeader(std::string_view body)
+{
+    static constexpr std::array<std::string_view, 7> kLatinNames = {"from", "to",   "cc",      "subject",
+                                                                    "date", "sent", "reply-to"};
+    for (const std::string_view name : kLatinNames) {
+        if (startsWithWordIgnoringCase(body, name) && isColon(decodeAt(body, name.size()).code)) return true;
+    }
+    static constexpr std::array<std::string_view, 6> kChineseNames = {"寄件者", "收件者", "副本",
+                                                                      "主旨",   "日期",   "寄件日期"};
+    for (const std::string_view name : kChineseNames) {
+        if (body.starts_with(name) && isColon(decodeAt(body, name.size()).code)) return true;
+    }
+    return false;
+}
+
+bool isLabelCharacter(char32_t c) { return c >= 0x80 && c != U'：'; }
+bool isWordCharacter(char32_t c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == U'_'; }
+
+// "時間：", "王邈：", "Note:", "Q:"; but not a "Wrote:" left alone by a cut
+// quote header.
+bool isLabel(std::string_view body)
+{
+    {
+        Reader r(body);
+        char32_t last = 0;
+        std::size_t count = 0;
+        while (count < 6 && !r.atEnd() && isLabelCharacter(r.peek())) {
+            last = r.take();
+            ++count;
+        }
+        if (count >= 1 && !r.atEnd() && isColon(r.peek()) && !oneOf(last, U"道曰說云問答謂稱")) return true;
+    }
+    Reader r(body);
+    const char32_t first = r.take();
+    if (!(first >= U'A' && first <= U'Z')) return false;
+    r.takeWhile(isWordCharacter, 11);
+    const std::size_t wordLength = body.size() - r.rest().size();
+    if (r.take() != U':') return false;
+    if (!r.atEnd() && !isBlank(r.peek())) return false;
+    // "Wrote:" alone on its line is the end of a quote header cut off by a
+    // wrapper, not a label.
+    const std::string_view word = body.substr(0, wordLength);
+    if (equalsIgnoringCase(word, "wrote") || equalsIgnoringCase(word, "writes") ||
+        equalsIgnoringCase(word, "said")) {
+        r.takeWhile(isBlank, body.size());
+        if (r.atEnd()) return false;
+    }
+    return true;
+}
+
+bool isSeparator(std::string_view body)
+{
+    Reader r(body);
+    r.takeWhile(isBlank, body.size());
+    const std::string_view rest = r.rest();
+    return rest.starts_with("--") || rest.starts_with("——") || rest.starts_with("─") ||
+           rest.starts_with("__") || rest.starts_with("==");
+}
+
+} // namespace
+
+bool isClosing(char32_t c) { return oneOf(c, U"，。、；：？！」』）》〉】〕］｝”’﹐﹑﹔﹕﹖﹗"); }
+
+bool isTerminal(char32_t c) { return oneOf(c, U"。！？；：!?…～~"); }
+
+bool isClosingQuote(char32_t c) { return oneOf(c, U"」』”’）)》"); }
+
+DecodedChar decodeAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return {};
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data()) + at;
+    char32_t code = 0;
+    const std::size_t length = utf8::decode(bytes, text.size() - at, code);
+    if (length == 0) return {kReplacement, 1};
+    return {code, length};
+}
+
+DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t end)
+{
+    if (end <= begin) return {};
+    std::size_t start = end - 1;
+    while (start > begin && end - start < 4 &&
+           utf8::isContinuationByte(static_cast<unsigned char>(text[start])))
+        --start;
+    const DecodedChar c = decodeAt(text.substr(0, end), start);
+    if (c.length == end - start) return c;
+    return {kReplacement, 1};
+}
+
+QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker)
+{
+    QuotePrefix prefix;
+    if (marker.empty()) return prefix;
+    std::size_t at = 0;
+    std::int64_t spaces = 0;
+    for (;;) {
+        std::size_t probe = at;
+        while (probe < line.size() && probe - at < 3 && line[probe] == ' ')
+            ++probe;
+        if (line.substr(probe).starts_with(marker)) {
+            spaces += static_cast<std::int64_t>(probe - at);
+            at = probe + marker.size();
+            ++prefix.depth;
+            continue;
+        }
+        break;
+    }
+    if (prefix.depth == 0) return prefix;
+    if (at < line.size() && line[at] == ' ') {
+        ++at;
+        ++spaces;
+    }
+    prefix.length = at;
+    prefix.width = spaces + prefix.depth * utf8::big5Width(marker);
+    return prefix;
+}
+
+bool startsBlockHead(std::string_view body)
+{
+    if (body.empty()) return false;
+    if (body.starts_with("  ")) return true;
+    const char32_t first = decodeAt(body, 0).code;
+    if (first == U'\t' || first == U'\u3000') return true;
+    return isSeparator(body) || isBulletItem(body) || isNumberedItem(body) || isHeader(body) || isLabel(body);
+}
+
+bool isQuoteHeaderWord(const char32_t *reversed, std::size_t count)
+{
+    auto endsWith = [&](std::u32string_view word) {
+        if (word.size() > count) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char32_t c = reversed[i];
+            if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+            if (c != word[word.size() - 1 - i]) return false;
+        }
+        return true;
+    };
+    return endsWith(U"wrote") || endsWith(U"writes") || endsWith(U"said") || endsWith(U"寫道") ||
+           endsWith(U"寫到") || endsWith(U"提到") || endsWith(U"來信說");
+}
+
+} // namespace lintara::smartjoin

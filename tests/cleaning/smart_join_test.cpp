@@ -1,0 +1,171 @@
+#include "cleaning/smart_join.h"
+
+#include "test_text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace lintara {
+namespace {
+
+using testtext::bars;
+using testtext::crlf;
+
+struct ExampleLetter {
+    std::string name;
+    std::vector<std::string> input;
+    std::vector<std::string> expected;
+};
+
+// The examples file: a line "# name (rules)", the input lines, a line "=>",
+// the expected lines, and a blank line between cases. Spaces are literal,
+// trailing ones included.
+std::vector<ExampleLetter> readExamples(const std::string &path)
+{
+    std::ifstream file(path);
+    std::vector<ExampleLetter> examples;
+    enum { Between, Input, Expected } state = Between;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (state == Between) {
+            if (line.starts_with("# ")) {
+                examples.push_back({line.substr(2), {}, {}});
+                state = Input;
+            }
+        } else if (state == Input) {
+            if (line == "=>")
+                state = Expected;
+            else
+                examples.back().input.push_back(line);
+        } else if (line.empty()) {
+            state = Between;
+        } else {
+            examples.back().expected.push_back(line);
+        }
+    }
+    return examples;
+}
+
+std::string joinLines(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+std::vector<std::string> splitLines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + 2;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(SmartJoin, RebuildsTheExampleLetters)
+{
+    const auto examples = readExamples(LINTARA_SMART_JOIN_EXAMPLES);
+    ASSERT_EQ(examples.size(), 19u) << "examples file not read: " << LINTARA_SMART_JOIN_EXAMPLES;
+    for (const ExampleLetter &example : examples) {
+        SCOPED_TRACE(example.name);
+        ASSERT_FALSE(example.input.empty());
+        ASSERT_FALSE(example.expected.empty());
+        const SmartJoinResult result = smartJoin(joinLines(example.input), ">");
+        EXPECT_EQ(splitLines(result.text), example.expected) << "input:\n" << joinLines(example.input);
+        EXPECT_EQ(result.firstInputLine.size(), example.expected.size());
+    }
+}
+
+// Wrapped at 64 then a two-piece tail at the deeper level: pass 1 joins the
+// middle piece, pass 2 the inner tail.
+const std::string kTwoLevels = "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|"
+                               "> 定後另行通|"
+                               "> > 知。|"
+                               "> > 謝謝！|";
+
+TEST(SmartJoin, MapsEveryOutputLineToItsInputLines)
+{
+    const SmartJoinResult result = smartJoin(crlf(kTwoLevels), ">");
+    EXPECT_EQ(
+        bars(result.text),
+        bars(crlf("因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|謝謝！|")));
+    EXPECT_EQ(result.firstInputLine, (std::vector<std::int64_t>{0, 3}));
+    EXPECT_EQ(result.joins.strongEvidence, 1); // the middle piece between deeper lines
+    EXPECT_EQ(result.joins.width, 1);          // the inner tail, in the second pass
+    EXPECT_EQ(result.joins.flowed, 0);
+    EXPECT_EQ(result.joins.total(), 2);
+}
+
+TEST(SmartJoin, CountsEachKindOfJoin)
+{
+    const SmartJoinResult closing = smartJoin(
+        crlf("> 老師最後說：「大家這次的作業都做得很好，下次上課前把訂正交給小老師即可。|> 」|> 下課。"),
+        ">");
+    EXPECT_EQ(closing.joins.strongEvidence, 1);
+    EXPECT_EQ(closing.joins.total(), 1);
+
+    const std::string flowedLetter = "> This is a flowed paragraph that the sender's mailer broke |"
+                                     "> at a space; the space stays at the end of the line. |"
+                                     "> Hard break here.|"
+                                     "> Next line.";
+    const SmartJoinResult flowed = smartJoin(crlf(flowedLetter), ">");
+    EXPECT_EQ(flowed.joins.flowed, 2);
+    EXPECT_EQ(flowed.joins.total(), 2);
+    EXPECT_EQ(flowed.firstInputLine, (std::vector<std::int64_t>{0, 3}));
+}
+
+TEST(SmartJoin, EmptyAndBreakOnlyLetters)
+{
+    const SmartJoinResult empty = smartJoin("", ">");
+    EXPECT_EQ(empty.text, "");
+    EXPECT_TRUE(empty.firstInputLine.empty());
+
+    const SmartJoinResult oneBreak = smartJoin("\r\n", ">");
+    EXPECT_EQ(oneBreak.text, "\r\n");
+    EXPECT_EQ(oneBreak.firstInputLine, (std::vector<std::int64_t>{0}));
+
+    // Blank quoted lines lose their markers and stay as empty lines; the
+    // final line break stays.
+    const SmartJoinResult blanks = smartJoin(crlf("> >|>|> > |"), ">");
+    EXPECT_EQ(bars(blanks.text), bars(crlf("|||")));
+    EXPECT_EQ(blanks.firstInputLine, (std::vector<std::int64_t>{0, 1, 2}));
+}
+
+TEST(SmartJoin, KeepsIndentationAndTakesOnlyOneSpaceAfterTheMarkers)
+{
+    // The classic strip deletes every leading space; here only the prefix
+    // goes: markers with up to three spaces before each, and one space.
+    const SmartJoinResult result =
+        smartJoin(crlf(">     code();|   >  > 　　段落|>>x|    > not a quote"), ">");
+    EXPECT_EQ(bars(result.text), bars(crlf("    code();|　　段落|x|    > not a quote")));
+}
+
+TEST(SmartJoin, EmptyMarkerRecognisesNoPrefix)
+{
+    const std::string full = "我們下週三下午兩點在三樓會議室開會，請大家準時出席，並先看過附";
+    const SmartJoinResult result = smartJoin(crlf("> " + full + "|> 件資料。"), "");
+    // Nothing is stripped, but the unquoted letter is still unwrapped.
+    EXPECT_EQ(bars(result.text), bars(crlf("> " + full + "> 件資料。")));
+}
+
+TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
+{
+    const SmartJoinResult marker = smartJoin(crlf("》》 第一行|》 第二行"), "》");
+    EXPECT_EQ(bars(marker.text), bars(crlf("第一行|第二行")));
+
+    const std::string bytes = "> \xFF\xE6\x88 abc\xE3|> \x80\x80";
+    const SmartJoinResult result = smartJoin(crlf(bytes), ">");
+    EXPECT_EQ(result.text, crlf("\xFF\xE6\x88 abc\xE3|\x80\x80"));
+}
+
+} // namespace
+} // namespace lintara
