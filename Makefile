@@ -55,12 +55,17 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@$(MAKE) --no-print-directory fuzz-run
 
+# The two fuzz targets share the time: the classic passes, then smart joining.
 fuzz-run:
-	@mkdir -p $(FUZZ_BUILD)/corpus
-	@$(FUZZ_BUILD)/tests/fuzz/fuzz_cleaning -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-smart
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_cleaning -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -max_len=512 \
 		-print_final_stats=1 $(FUZZ_BUILD)/corpus tests/fuzz/corpus 2>$(FUZZ_BUILD)/fuzz.log \
 		|| { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }
 	@grep -E "^stat::number_of_executed_units|^Done" $(FUZZ_BUILD)/fuzz.log || true
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_smart_join -max_total_time=$$(( $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 2 )) \
+		-max_len=512 -print_final_stats=1 $(FUZZ_BUILD)/corpus-smart tests/fuzz/corpus-smart \
+		2>$(FUZZ_BUILD)/fuzz-smart.log || { tail -40 $(FUZZ_BUILD)/fuzz-smart.log; exit 1; }
+	@grep -E "^stat::number_of_executed_units|^Done" $(FUZZ_BUILD)/fuzz-smart.log || true
 
 PREFIX ?= /usr/local
 install: build

@@ -1,0 +1,183 @@
+// Fuzzes smart joining. Input: one byte giving the marker field's length
+// (0..7), that many bytes of marker field, then the letter, line breaks made
+// CR LF as the program's edges do; the bytes are left as they come, since
+// smart joining must carry ill-formed UTF-8 through too. Checks, against an
+// independent reading of the quote prefixes:
+//   - every output line is its input lines' bodies in order, with nothing
+//     changed but the spaces at a join (the trailing spaces before it
+//     dropped or kept, at most one added) and the line's trailing blanks;
+//   - no join across a blank line, none into a deeper quote;
+//   - firstInputLine numbers the output lines' first input lines, rising
+//     from 0, and the join counts add up to the lines removed.
+
+#include "cleaning/line_breaks.h"
+#include "cleaning/smart_join.h"
+#include "cleaning/strip_pass.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace lintara;
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_smart_join: %s\n", what);
+        std::abort();
+    }
+}
+
+// The lines of a CR LF text whose last line ends with a line break exactly
+// when `finalBreak` (the letter's convention, which the output keeps).
+std::vector<std::string_view> splitLines(std::string_view text, bool finalBreak)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + 2;
+    }
+    lines.push_back(text.substr(start));
+    if (finalBreak) {
+        require(lines.back().empty(), "final line break not kept");
+        lines.pop_back();
+    }
+    return lines;
+}
+
+struct InputLine {
+    std::string_view body;
+    int depth = 0;
+};
+
+// Groups of up to three spaces and the marker, then at most one space.
+InputLine readLine(std::string_view line, std::string_view marker)
+{
+    InputLine read{line, 0};
+    if (marker.empty()) return read;
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t spaces = 0;
+        while (spaces < 3 && at + spaces < line.size() && line[at + spaces] == ' ')
+            ++spaces;
+        if (line.compare(at + spaces, marker.size(), marker) != 0) break;
+        at += spaces + marker.size();
+        ++read.depth;
+    }
+    if (read.depth > 0 && at < line.size() && line[at] == ' ') ++at;
+    read.body = line.substr(at);
+    return read;
+}
+
+bool isBlankText(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ' || text[i] == '\t')
+            ++i;
+        else if (text.compare(i, 3, "\xE3\x80\x80") == 0)
+            i += 3;
+        else
+            return false;
+    }
+    return true;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    for (;;) {
+        if (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+            text.remove_suffix(1);
+        else if (text.ends_with("\xE3\x80\x80"))
+            text.remove_suffix(3);
+        else
+            return text;
+    }
+}
+
+std::string_view withoutTrailingSpaces(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether `out` is `pieces` glued with, at each join, the earlier piece's
+// trailing spaces kept, or dropped with nothing or one space in their place,
+// and the whole line's trailing blanks gone. Positions reachable after each
+// piece are tracked as a set, so that every way of gluing is tried.
+bool isGluedFrom(std::string_view out, const std::vector<std::string_view> &pieces)
+{
+    std::vector<char> reachable(out.size() + 1, 0);
+    reachable[0] = 1;
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        std::vector<char> next(out.size() + 1, 0);
+        const bool last = j + 1 == pieces.size();
+        const std::string_view core =
+            last ? withoutTrailingBlanks(pieces[j]) : withoutTrailingSpaces(pieces[j]);
+        const std::string_view spaces = last ? std::string_view{} : pieces[j].substr(core.size());
+        for (std::size_t at = 0; at <= out.size(); ++at) {
+            if (!reachable[at] || out.compare(at, core.size(), core) != 0) continue;
+            const std::size_t end = at + core.size();
+            if (last) {
+                next[end] = 1;
+                continue;
+            }
+            next[end] = 1;
+            if (end < out.size() && out[end] == ' ') next[end + 1] = 1;
+            if (out.compare(end, spaces.size(), spaces) == 0) next[end + spaces.size()] = 1;
+        }
+        reachable.swap(next);
+    }
+    return reachable[out.size()] != 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const std::size_t fieldLength = std::min<std::size_t>(data[0] % 8, size - 1);
+    const std::string field(reinterpret_cast<const char *>(data + 1), fieldLength);
+    const std::string marker = markerFromField(field);
+    const std::string letter =
+        toCrLf(std::string(reinterpret_cast<const char *>(data + 1 + fieldLength), size - 1 - fieldLength));
+
+    const SmartJoinResult result = smartJoin(letter, marker);
+
+    if (letter.empty()) {
+        require(result.text.empty() && result.firstInputLine.empty(), "an empty letter did not stay empty");
+        return 0;
+    }
+    const bool finalBreak = letter.ends_with("\r\n");
+    const auto inputLines = splitLines(letter, finalBreak);
+    const auto outputLines = splitLines(result.text, finalBreak);
+    require(static_cast<std::int64_t>(inputLines.size()) == countLines(letter), "input lines miscounted");
+    require(result.firstInputLine.size() == outputLines.size(),
+            "firstInputLine does not match the output lines");
+    require(result.joins.total() == static_cast<std::int64_t>(inputLines.size() - outputLines.size()),
+            "join counts do not add up to the lines removed");
+
+    for (std::size_t i = 0; i < outputLines.size(); ++i) {
+        const std::int64_t first = result.firstInputLine[i];
+        const std::int64_t end = i + 1 < outputLines.size() ? result.firstInputLine[i + 1]
+                                                            : static_cast<std::int64_t>(inputLines.size());
+        require(first >= 0 && first < end, "firstInputLine does not rise");
+        require(i > 0 || first == 0, "the first output line does not start at the first input line");
+        std::vector<std::string_view> pieces;
+        const InputLine head = readLine(inputLines[static_cast<std::size_t>(first)], marker);
+        for (std::int64_t k = first; k < end; ++k) {
+            const InputLine line = readLine(inputLines[static_cast<std::size_t>(k)], marker);
+            require(line.depth <= head.depth, "joined into a deeper quote");
+            require(end - first == 1 || !isBlankText(line.body), "joined across a blank line");
+            pieces.push_back(line.body);
+        }
+        require(isGluedFrom(outputLines[i], pieces), "an output line is not its input lines glued");
+    }
+    return 0;
+}
