@@ -5,8 +5,13 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace lintara {
 namespace {
@@ -130,6 +135,20 @@ struct Letter {
     const std::uint8_t *glue = nullptr;
 };
 
+// The unit array and the rebuilt letter of a large letter are fresh memory
+// filled once from start to end; on Linux, asking for huge pages there saves
+// most of the page faults, which otherwise cost as much as the joining. Only
+// a hint: without it (or elsewhere) everything works the same.
+void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 // Start of the line that ends at `lineEnd` (the offset of its CR LF), not
 // before `floor`, the start of a line.
 std::size_t lineStartBefore(std::string_view text, std::size_t floor, std::size_t lineEnd)
@@ -155,6 +174,13 @@ public:
           lineStart_(lastLineStart), at_(lastLineEnd)
     {
         bodyBegin_ = lineStart_ + bodyOffset(lastLineEnd);
+    }
+
+    // The text of a single line whose body is [bodyBegin, bodyEnd).
+    BackwardText(const Letter &letter, std::int64_t line, std::size_t bodyBegin, std::size_t bodyEnd)
+        : letter_(&letter), unitStart_(bodyBegin), firstLine_(line), line_(line), lineStart_(bodyBegin),
+          bodyBegin_(bodyBegin), at_(bodyEnd)
+    {
     }
 
     bool previous(char32_t &c)
@@ -198,7 +224,7 @@ private:
     std::int64_t line_;
     std::size_t lineStart_;
     std::size_t bodyBegin_ = 0;
-    std::size_t at_;
+    std::size_t at_ = 0;
     bool trimming_ = false;
     bool spaceGiven_ = false;
 };
@@ -325,7 +351,11 @@ void readBody(Unit &u, std::string_view body)
             continue;
         }
         asciiRun = 0;
-        if (!utf8::isContinuationByte(b)) width += 2;
+        if (utf8::isContinuationByte(b)) { // a stray one: no character of its own
+            ++i;
+            continue;
+        }
+        width += 2;
         if (b == 0xE3 && i + 2 < size && bytes[i + 1] == 0x80 && bytes[i + 2] == 0x80) { // U+3000
             i += 3;
             continue;
@@ -334,7 +364,8 @@ void readBody(Unit &u, std::string_view body)
             utf8::isContinuationByte(bytes[i + 2]))
             flags |= kTable; // box drawing, U+2500..U+257F
         blank = false;
-        ++i;
+        for (++i; i < size && utf8::isContinuationByte(bytes[i]);)
+            ++i;
     }
     if (pipes >= 2)
         flags |= kTwoPipes;
@@ -434,6 +465,7 @@ private:
         lineCount_ = countLines(text_);
         contentEnd_ = text_.ends_with(kLineBreak) ? text_.size() - kLineBreak.size() : text_.size();
         units_.reserve(static_cast<std::size_t>(lineCount_));
+        adviseHugePages(units_.data(), units_.capacity() * sizeof(Unit));
         glue_.assign(static_cast<std::size_t>(lineCount_), kGlueDirect);
         letter_ = Letter{text_, marker_, glue_.data()};
         int longSoftLines = 0;
@@ -451,7 +483,7 @@ private:
             u.prefixWidth = saturated<std::uint32_t>(prefix.width);
             u.depth = saturated<std::uint16_t>(prefix.depth);
             readBody(u, body);
-            readEnd(u, BackwardText(letter_, start, line, line, start, end));
+            readEnd(u, BackwardText(letter_, line, start + prefix.length, end));
             if (prefix.depth > 0) {
                 // A quoted line that starts with closing punctuation, or
                 // with one space before its text, was cut at the column by
@@ -672,6 +704,7 @@ private:
         // Every join replaces a CR LF by at most one space, and prefixes and
         // trailing blanks only go: the output is never longer than the input.
         result.text.reserve(text_.size());
+        adviseHugePages(result.text.data(), result.text.capacity());
         result.firstInputLine.reserve(units_.size());
         std::string &out = result.text;
         std::size_t start = 0;

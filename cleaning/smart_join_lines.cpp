@@ -29,9 +29,49 @@ bool equalsIgnoringCase(std::string_view text, std::string_view word)
 
 bool isColon(char32_t c) { return c == U':' || c == U'：'; }
 
-bool isBullet(char32_t c) { return oneOf(c, U"-*+•・●○◆◇■□▪‧·※"); }
+// - * + • ・ ● ○ ◆ ◇ ■ □ ▪ ‧ · ※
+bool isBullet(char32_t c)
+{
+    switch (c) {
+    case U'-':
+    case U'*':
+    case U'+':
+    case 0x00B7:
+    case 0x2022:
+    case 0x2027:
+    case 0x203B:
+    case 0x25A0:
+    case 0x25A1:
+    case 0x25AA:
+    case 0x25C6:
+    case 0x25C7:
+    case 0x25CB:
+    case 0x25CF:
+    case 0x30FB:
+        return true;
+    default:
+        return false;
+    }
+}
 
-bool isChineseNumeral(char32_t c) { return oneOf(c, U"一二三四五六七八九十"); }
+bool isChineseNumeral(char32_t c)
+{
+    switch (c) {
+    case U'一':
+    case U'二':
+    case U'三':
+    case U'四':
+    case U'五':
+    case U'六':
+    case U'七':
+    case U'八':
+    case U'九':
+    case U'十':
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isCircledNumber(char32_t c)
 {
@@ -181,22 +221,6 @@ bool isSeparator(std::string_view body)
 
 } // namespace
 
-bool isClosing(char32_t c) { return oneOf(c, U"，。、；：？！」』）》〉】〕］｝”’﹐﹑﹔﹕﹖﹗"); }
-
-bool isTerminal(char32_t c) { return oneOf(c, U"。！？；：!?…～~"); }
-
-bool isClosingQuote(char32_t c) { return oneOf(c, U"」』”’）)》"); }
-
-DecodedChar decodeAt(std::string_view text, std::size_t at)
-{
-    if (at >= text.size()) return {};
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data()) + at;
-    char32_t code = 0;
-    const std::size_t length = utf8::decode(bytes, text.size() - at, code);
-    if (length == 0) return {kReplacement, 1};
-    return {code, length};
-}
-
 DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t end)
 {
     if (end <= begin) return {};
@@ -239,11 +263,31 @@ QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker)
 
 bool startsBlockHead(std::string_view body)
 {
-    if (body.empty()) return false;
-    if (body.starts_with("  ")) return true;
-    const char32_t first = decodeAt(body, 0).code;
-    if (first == U'\t' || first == U'\u3000') return true;
-    return isSeparator(body) || isBulletItem(body) || isNumberedItem(body) || isHeader(body) || isLabel(body);
+    // Every line is asked, so the tests are picked by the first character.
+    const DecodedChar first = decodeAt(body, 0);
+    const char32_t c = first.code;
+    if (first.length == 0) return false;
+    if (c == U' ') return body.starts_with("  ") || isSeparator(body);
+    if (c == U'\t' || c == U'\u3000') return true;
+    if (c < 0x80) {
+        if (isAsciiDigit(c) || c == U'(') return isNumberedItem(body);
+        if (isAsciiLetter(c)) return isNumberedItem(body) || isHeader(body) || isLabel(body);
+        if (c == U'-') return isSeparator(body) || isBulletItem(body);
+        if (c == U'*' || c == U'+') return isBulletItem(body);
+        if (c == U'_' || c == U'=') return isSeparator(body);
+        return false;
+    }
+    if (isBullet(c)) return isBulletItem(body);
+    if (c == U'—' || c == U'─') return isSeparator(body);
+    if (c == U'（' || isChineseNumeral(c)) {
+        if (isNumberedItem(body)) return true;
+    } else if (isCircledNumber(c)) {
+        return true;
+    }
+    if (c == U'寄' || c == U'收' || c == U'副' || c == U'主' || c == U'日') {
+        if (isHeader(body)) return true;
+    }
+    return isLabel(body);
 }
 
 bool isQuoteHeaderWord(const char32_t *reversed, std::size_t count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -19,12 +21,79 @@ inline bool isAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >=
 // Width of a character in the double-byte code page.
 inline std::int64_t charWidth(char32_t c) { return c < 0x80 ? 1 : 2; }
 
-// Punctuation that Chinese typesetting never puts at a line start.
-bool isClosing(char32_t c);
-// Punctuation that ends a sentence.
-bool isTerminal(char32_t c);
-// Closing quotes and brackets that may follow a sentence's end.
-bool isClosingQuote(char32_t c);
+// Punctuation that Chinese typesetting never puts at a line start:
+// ，。、；：？！」』）》〉】〕］｝”’﹐﹑﹔﹕﹖﹗
+inline bool isClosing(char32_t c)
+{
+    if (c < 0x2019) return false; // ASCII and the alphabets: at once
+    switch (c) {
+    case 0x2019:
+    case 0x201D:
+    case 0x3001:
+    case 0x3002:
+    case 0x3009:
+    case 0x300B:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0x3015:
+    case 0xFE50:
+    case 0xFE51:
+    case 0xFE54:
+    case 0xFE55:
+    case 0xFE56:
+    case 0xFE57:
+    case 0xFF01:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF1F:
+    case 0xFF3D:
+    case 0xFF5D:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Punctuation that ends a sentence: 。！？；：!?…～~
+inline bool isTerminal(char32_t c)
+{
+    switch (c) {
+    case U'!':
+    case U'?':
+    case U'~':
+    case 0x2026:
+    case 0x3002:
+    case 0xFF01:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF1F:
+    case 0xFF5E:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Closing quotes and brackets that may follow a sentence's end: 」』”’）)》
+inline bool isClosingQuote(char32_t c)
+{
+    switch (c) {
+    case U')':
+    case 0x2019:
+    case 0x201D:
+    case 0x300B:
+    case 0x300D:
+    case 0x300F:
+    case 0xFF09:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Punctuation that takes no space before it when Latin words are rejoined.
 inline bool isLatinTrailingPunctuation(char32_t c)
 {
@@ -42,7 +111,17 @@ struct DecodedChar {
 };
 
 // The character starting at `at`.
-DecodedChar decodeAt(std::string_view text, std::size_t at);
+inline DecodedChar decodeAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return {};
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data()) + at;
+    if (bytes[0] < 0x80) return {bytes[0], 1};
+    char32_t code = 0;
+    const std::size_t length = utf8::decode(bytes, text.size() - at, code);
+    if (length == 0) return {kReplacement, 1};
+    return {code, length};
+}
+
 // The character ending at `end` (exclusive), not reaching before `begin`.
 DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t end);
 
