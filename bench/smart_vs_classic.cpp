@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     std::size_t bytes = 0;
     std::int64_t lines = 0;
     if (smart) {
-        const lintara::SmartJoinResult result = lintara::smartJoin(text, ">");
+        const lintara::SmartJoinResult result = lintara::smartJoinInPlace(std::move(text), ">");
         took = Clock::now() - start;
         bytes = result.text.size();
         lines = static_cast<std::int64_t>(result.firstInputLine.size());

@@ -86,22 +86,27 @@ constexpr char32_t kEllipsis = U'…';
 constexpr char32_t kDash = U'—';
 
 // A logical line being rebuilt: input lines [firstLine, next unit's
-// firstLine). Offsets and widths only, so that a large letter costs a few
-// dozen bytes a line; widths saturate, which only matters past 4 billion
-// columns, where every comparison comes out the same.
+// firstLine). Offsets, widths and flags only, 32 bytes a line, since a large
+// letter holds millions. The small widths saturate; past their range every
+// comparison they feed (against columns of 50 to 80) comes out the same or
+// refuses the join, and none of them decides what text is kept.
 struct Unit {
     std::uint64_t lineStart = 0; // offset of the first input line
     std::int64_t firstLine = 0;
-    std::uint32_t prefixWidth = 0;
     std::uint32_t width = 0; // of the text, trailing blanks included
-    std::uint32_t trailingBlankWidth = 0;
-    std::uint32_t trailingSpaces = 0; // ASCII spaces at the very end
-    std::uint32_t closingTailWidth = 0;
     std::uint32_t flags = 0;
-    std::uint16_t leadingBlankWidth = 0;
-    std::uint16_t firstUnitWidth = 0;
-    std::uint16_t depth = 0;
+    std::uint16_t trailingSpaces = 0; // ASCII spaces at the very end
+    std::uint8_t prefixWidth = 0;
+    std::uint8_t trailingBlankWidth = 0;
+    std::uint8_t closingTailWidth = 0;
+    std::uint8_t leadingBlankWidth = 0;
+    std::uint8_t firstUnitWidth = 0;
+    // Quote depth; a line quoted kMaxDepth times or more never joins.
+    std::uint8_t depth = 0;
 };
+static_assert(sizeof(Unit) == 32);
+
+constexpr std::int64_t kMaxDepth = std::numeric_limits<std::uint8_t>::max();
 
 template <typename T> T saturated(std::int64_t value)
 {
@@ -269,8 +274,8 @@ void readEnd(Unit &u, BackwardText text)
         blankWidth += charWidth(c);
         have = text.previous(c);
     }
-    u.trailingSpaces = spaces;
-    u.trailingBlankWidth = saturated<std::uint32_t>(blankWidth);
+    u.trailingSpaces = saturated<std::uint16_t>(spaces);
+    u.trailingBlankWidth = saturated<std::uint8_t>(blankWidth);
     u.closingTailWidth = 0;
     if (!have) {
         u.flags |= kBlank;
@@ -287,7 +292,7 @@ void readEnd(Unit &u, BackwardText text)
             width += charWidth(d);
             if (!probe.previous(d)) break;
         }
-        u.closingTailWidth = saturated<std::uint32_t>(width);
+        u.closingTailWidth = saturated<std::uint8_t>(width);
     }
     {
         BackwardText probe = text;
@@ -380,7 +385,7 @@ void readBody(Unit &u, std::string_view body)
         leading += charWidth(c.code);
         at += c.length;
     }
-    u.leadingBlankWidth = saturated<std::uint16_t>(leading);
+    u.leadingBlankWidth = saturated<std::uint8_t>(leading);
     if (body.substr(at).starts_with("--")) {
         std::size_t end = body.size();
         while (end > at + 2 && (body[end - 1] == ' ' || body[end - 1] == '\t'))
@@ -416,7 +421,7 @@ void readBody(Unit &u, std::string_view body)
             next += d.length;
         }
     }
-    u.firstUnitWidth = saturated<std::uint16_t>(firstUnit);
+    u.firstUnitWidth = saturated<std::uint8_t>(firstUnit);
     if (startsBlockHead(body) || (flags & (kTable | kTwoPipes))) flags |= kStartsBlock;
     u.flags = flags;
 }
@@ -447,7 +452,9 @@ class SmartJoiner {
 public:
     SmartJoiner(std::string_view text, std::string_view marker) : text_(text), marker_(marker) {}
 
-    SmartJoinResult run()
+    // `letter` holds the text the joiner was made with; the rebuilt letter
+    // is written over it.
+    SmartJoinResult run(std::string &letter)
     {
         parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
@@ -455,7 +462,7 @@ public:
             if (runPass(pass) == 0) break;
         }
         closingSweep();
-        return build();
+        return build(letter);
     }
 
 private:
@@ -463,7 +470,8 @@ private:
     void parse()
     {
         lineCount_ = countLines(text_);
-        contentEnd_ = text_.ends_with(kLineBreak) ? text_.size() - kLineBreak.size() : text_.size();
+        finalLineBreak_ = lineCount_ > 0 && text_.ends_with(kLineBreak);
+        contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
         units_.reserve(static_cast<std::size_t>(lineCount_));
         adviseHugePages(units_.data(), units_.capacity() * sizeof(Unit));
         glue_.assign(static_cast<std::size_t>(lineCount_), kGlueDirect);
@@ -480,9 +488,12 @@ private:
             Unit u;
             u.lineStart = start;
             u.firstLine = line;
-            u.prefixWidth = saturated<std::uint32_t>(prefix.width);
-            u.depth = saturated<std::uint16_t>(prefix.depth);
+            u.prefixWidth = saturated<std::uint8_t>(prefix.width);
+            u.depth = saturated<std::uint8_t>(prefix.depth);
             readBody(u, body);
+            // Depths past the record's range cannot be compared: such a line
+            // neither joins nor takes a join.
+            if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;
             readEnd(u, BackwardText(letter_, line, start + prefix.length, end));
             if (prefix.depth > 0) {
                 // A quoted line that starts with closing punctuation, or
@@ -696,56 +707,68 @@ private:
         }
     }
 
-    // Writes the rebuilt letter once, from the input and the joins' glue.
-    SmartJoinResult build()
+    // Writes the rebuilt letter once, from the input and the joins' glue,
+    // over the input itself: every line's output is never longer than what
+    // it was read from (a prefix and trailing blanks only go, a join puts at
+    // most one space for a CR LF), so the writing never overtakes the
+    // reading.
+    SmartJoinResult build(std::string &letter)
     {
         SmartJoinResult result;
         result.joins = counts_;
-        // Every join replaces a CR LF by at most one space, and prefixes and
-        // trailing blanks only go: the output is never longer than the input.
-        result.text.reserve(text_.size());
-        adviseHugePages(result.text.data(), result.text.capacity());
         result.firstInputLine.reserve(units_.size());
-        std::string &out = result.text;
+        char *const out = letter.data();
+        std::size_t written = 0;
         std::size_t start = 0;
         std::int64_t line = 0;
         for (std::size_t i = 0; i < units_.size(); ++i) {
             const Unit &u = units_[i];
             const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
             result.firstInputLine.push_back(u.firstLine);
-            if (i > 0) out += kLineBreak;
+            if (i > 0) {
+                out[written++] = '\r';
+                out[written++] = '\n';
+            }
+            const std::size_t lineOutStart = written;
             for (; line < end; ++line) {
                 const std::size_t lineBreak = findLineBreak(text_, start);
                 const std::size_t lineEnd = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
-                const std::string_view whole = text_.substr(start, lineEnd - start);
+                const std::size_t bodyBegin =
+                    start + parseQuotePrefix(text_.substr(start, lineEnd - start), marker_).length;
                 if (line > u.firstLine) {
                     const std::uint8_t glue = glue_[static_cast<std::size_t>(line)];
                     if (glue & kGlueTrim) {
-                        while (!out.empty() && out.back() == ' ')
-                            out.pop_back();
+                        while (written > lineOutStart && out[written - 1] == ' ')
+                            --written;
                     }
-                    if (glue & kGlueSpace) out += ' ';
+                    if (glue & kGlueSpace) out[written++] = ' ';
                 }
-                out += whole.substr(parseQuotePrefix(whole, marker_).length);
+                std::memmove(out + written, text_.data() + bodyBegin, lineEnd - bodyBegin);
+                written += lineEnd - bodyBegin;
                 start = lineEnd + kLineBreak.size();
             }
-            dropTrailingBlanks(out);
+            written = withoutTrailingBlanks(out, lineOutStart, written);
         }
-        if (lineCount_ > 0 && text_.ends_with(kLineBreak)) out += kLineBreak;
+        if (finalLineBreak_) {
+            out[written++] = '\r';
+            out[written++] = '\n';
+        }
+        letter.resize(written);
+        result.text = std::move(letter);
         return result;
     }
 
-    // Spaces, tabs and full-width spaces at the end of the line being
-    // written (the line break before it stops the walk).
-    static void dropTrailingBlanks(std::string &out)
+    // The end of out[from, to) without its spaces, tabs and full-width
+    // spaces.
+    static std::size_t withoutTrailingBlanks(const char *out, std::size_t from, std::size_t to)
     {
         for (;;) {
-            if (!out.empty() && (out.back() == ' ' || out.back() == '\t')) {
-                out.pop_back();
-            } else if (out.ends_with("\xE3\x80\x80")) {
-                out.resize(out.size() - 3);
+            if (to > from && (out[to - 1] == ' ' || out[to - 1] == '\t')) {
+                --to;
+            } else if (to - from >= 3 && std::memcmp(out + to - 3, "\xE3\x80\x80", 3) == 0) {
+                to -= 3;
             } else {
-                return;
+                return to;
             }
         }
     }
@@ -754,6 +777,7 @@ private:
     std::string_view marker_;
     std::int64_t lineCount_ = 0;
     std::size_t contentEnd_ = 0; // end of the last line
+    bool finalLineBreak_ = false;
     std::vector<Unit> units_;
     std::vector<std::uint8_t> glue_; // per input line: how it was glued on
     Letter letter_;
@@ -767,7 +791,16 @@ private:
 
 SmartJoinResult smartJoin(std::string_view letter, std::string_view marker)
 {
-    return SmartJoiner(letter, marker).run();
+    std::string copy;
+    copy.reserve(letter.size());
+    adviseHugePages(copy.data(), copy.capacity());
+    copy.assign(letter);
+    return smartJoinInPlace(std::move(copy), marker);
+}
+
+SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker)
+{
+    return SmartJoiner(letter, marker).run(letter);
 }
 
 } // namespace lintara

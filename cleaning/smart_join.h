@@ -45,4 +45,8 @@ struct SmartJoinResult {
 // ill-formed UTF-8 is carried through byte for byte.
 SmartJoinResult smartJoin(std::string_view letter, std::string_view marker);
 
+// The same, rebuilding the letter in its own buffer: pass it with std::move
+// to keep a single copy of a large letter in memory.
+SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker);
+
 } // namespace lintara
