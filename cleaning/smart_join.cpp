@@ -158,7 +158,13 @@ void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::si
 // before `floor`, the start of a line.
 std::size_t lineStartBefore(std::string_view text, std::size_t floor, std::size_t lineEnd)
 {
-    std::size_t end = lineEnd;
+    // Most lines are short: look at their bytes before calling the library.
+    const std::size_t nearFloor = lineEnd - std::min<std::size_t>(lineEnd - floor, 96);
+    for (std::size_t at = lineEnd; at > nearFloor + 1; --at) {
+        if (text[at - 1] == '\n' && text[at - 2] == '\r') return at;
+    }
+    if (nearFloor == floor) return floor;
+    std::size_t end = nearFloor + 1;
     while (end > floor) {
         const void *found = memrchr(text.data() + floor, '\n', end - floor);
         if (found == nullptr) break;
@@ -356,6 +362,15 @@ void readBody(Unit &u, std::string_view body)
             continue;
         }
         asciiRun = 0;
+        if (b >= 0xE4 && b <= 0xEF && i + 2 < size && utf8::isContinuationByte(bytes[i + 1]) &&
+            utf8::isContinuationByte(bytes[i + 2])) {
+            // Most of a Chinese letter: a three-byte character, neither the
+            // full-width space (E3) nor box drawing (E2).
+            width += 2;
+            blank = false;
+            i += 3;
+            continue;
+        }
         if (utf8::isContinuationByte(b)) { // a stray one: no character of its own
             ++i;
             continue;

@@ -175,22 +175,26 @@ bool isHeader(std::string_view body)
     return false;
 }
 
-bool isLabelCharacter(char32_t c) { return c >= 0x80 && c != U'：'; }
 bool isWordCharacter(char32_t c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == U'_'; }
 
 // "時間：", "王邈：", "Note:", "Q:"; but not a "Wrote:" left alone by a cut
 // quote header.
 bool isLabel(std::string_view body)
 {
-    {
-        Reader r(body);
-        char32_t last = 0;
-        std::size_t count = 0;
-        while (count < 6 && !r.atEnd() && isLabelCharacter(r.peek())) {
-            last = r.take();
-            ++count;
+    if (static_cast<unsigned char>(body[0]) >= 0x80) {
+        // Up to six non-ASCII characters, then a colon; read without
+        // decoding, since almost every line of Chinese text gets here.
+        std::size_t at = 0;
+        std::size_t lastAt = 0;
+        for (std::size_t count = 0; count < 6 && at < body.size(); ++count) {
+            const auto lead = static_cast<unsigned char>(body[at]);
+            if (lead < 0x80 || body.substr(at).starts_with("：")) break;
+            lastAt = at;
+            at += utf8::sequenceLength(lead);
         }
-        if (count >= 1 && !r.atEnd() && isColon(r.peek()) && !oneOf(last, U"道曰說云問答謂稱")) return true;
+        if (at == 0 || at >= body.size()) return false;
+        if (body[at] != ':' && !body.substr(at).starts_with("：")) return false;
+        return !oneOf(decodeAt(body, lastAt).code, U"道曰說云問答謂稱");
     }
     Reader r(body);
     const char32_t first = r.take();
@@ -243,7 +247,8 @@ QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker)
         std::size_t probe = at;
         while (probe < line.size() && probe - at < 3 && line[probe] == ' ')
             ++probe;
-        if (line.substr(probe).starts_with(marker)) {
+        // The first byte first: most lines are decided by it.
+        if (probe < line.size() && line[probe] == marker[0] && line.substr(probe).starts_with(marker)) {
             spaces += static_cast<std::int64_t>(probe - at);
             at = probe + marker.size();
             ++prefix.depth;
