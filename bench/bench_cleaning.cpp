@@ -1,9 +1,11 @@
-// Throughput of the cleaning passes on large quoted letters.
+// Throughput of the cleaning passes and of smart joining on large quoted
+// letters.
 
 #include "letter_generator.h"
 
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"
+#include "cleaning/smart_join.h"
 #include "cleaning/strip_pass.h"
 
 #include <benchmark/benchmark.h>
@@ -62,10 +64,19 @@ void WholeCleaning(benchmark::State &state)
                 [](std::string t) { return cleanLetter(std::move(t), ">").joinsPerPass.size(); });
 }
 
+// Smart joining of the same letter, in the letter's own buffer as the
+// classic cleaning is.
+void SmartJoining(benchmark::State &state)
+{
+    const auto &text = letter(static_cast<std::size_t>(state.range(0)));
+    runOnCopies(state, text, [](std::string t) { return smartJoinInPlace(std::move(t), ">").joins.total(); });
+}
+
 // Arguments are megabytes of letter.
 BENCHMARK(StripPass)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(OneJoinPass)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(WholeCleaning)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(SmartJoining)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace
 
