@@ -74,13 +74,16 @@ enum UnitFlag : std::uint32_t {
     kLastDigit = 1u << 22,
     kLastEllipsis = 1u << 23, // these two: the last non-blank character
     kLastDash = 1u << 24,
+    // Reading the end facts reached the text's start ("」" alone): joined
+    // onto something, the text's end facts must be read again.
+    kEndNeedsMore = 1u << 25,
     // State of the rebuilding.
-    kFlowedTail = 1u << 25, // the last line was joined as a format=flowed soft break
-    kStale = 1u << 26,      // joined in this pass: its end facts need reading again
+    kFlowedTail = 1u << 26, // the last line was joined as a format=flowed soft break
+    kStale = 1u << 27,      // its end facts need reading again after this pass
 };
 
 constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk |
-                                     kLastLatin | kLastDigit | kLastEllipsis | kLastDash;
+                                     kLastLatin | kLastDigit | kLastEllipsis | kLastDash | kEndNeedsMore;
 
 constexpr char32_t kEllipsis = U'…';
 constexpr char32_t kDash = U'—';
@@ -241,8 +244,9 @@ private:
 };
 
 // Whether the run of Latin characters ending the text (read backward from
-// `last`) holds "://" or "www.": the text ends inside a URL.
-bool endsInsideUrl(BackwardText text, char32_t last)
+// `last`) holds "://" or "www.": the text ends inside a URL. `ranOut` tells
+// that the run went on to the text's start.
+bool endsInsideUrl(BackwardText text, char32_t last, bool &ranOut)
 {
     char32_t after[3] = {0, 0, 0}; // the characters following `c`, nearest first
     char32_t c = last;
@@ -253,7 +257,10 @@ bool endsInsideUrl(BackwardText text, char32_t last)
         after[2] = after[1];
         after[1] = after[0];
         after[0] = c;
-        if (!text.previous(c)) return false;
+        if (!text.previous(c)) {
+            ranOut = true;
+            return false;
+        }
     }
 }
 
@@ -291,12 +298,16 @@ void readEnd(Unit &u, BackwardText text)
     if (c == kEllipsis) u.flags |= kLastEllipsis;
     if (c == kDash) u.flags |= kLastDash;
     if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
+    bool ranOut = false;
     {
         BackwardText probe = text;
         std::int64_t width = 0;
         for (char32_t d = c; isClosing(d);) {
             width += charWidth(d);
-            if (!probe.previous(d)) break;
+            if (!probe.previous(d)) {
+                ranOut = true;
+                break;
+            }
         }
         u.closingTailWidth = saturated<std::uint8_t>(width);
     }
@@ -307,6 +318,7 @@ void readEnd(Unit &u, BackwardText text)
         while (more && isClosingQuote(d))
             more = probe.previous(d);
         if (more && isTerminal(d)) u.flags |= kEndsSentence;
+        if (!more) ranOut = true;
     }
     if (c == U':' || c == U'：') {
         BackwardText probe = text;
@@ -315,8 +327,10 @@ void readEnd(Unit &u, BackwardText text)
         while (count < 6 && probe.previous(before[count]))
             ++count;
         if (isQuoteHeaderWord(before, count)) u.flags |= kEndsQuoteHeader;
+        if (count < 6) ranOut = true;
     }
-    if (blankWidth == 0 && endsInsideUrl(text, c)) u.flags |= kEndsUrl;
+    if (blankWidth == 0 && endsInsideUrl(text, c, ranOut)) u.flags |= kEndsUrl;
+    if (ranOut) u.flags |= kEndNeedsMore;
 }
 
 // The facts of one input line's body that a unit keeps from its first line,
@@ -682,7 +696,10 @@ private:
         const int pipes = std::min(2, pipeCount(into) + pipeCount(b));
         std::uint32_t flags =
             into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator | kFlowedTail);
-        flags |= (b.flags & (kTailFlags | kTable | kLongToken)) | kStale;
+        flags |= b.flags & (kTailFlags | kTable | kLongToken);
+        // b's end facts are the joined text's, unless reading them went
+        // back to b's start.
+        if (b.flags & kEndNeedsMore) flags |= kStale;
         if (pipes == 1) flags |= kOnePipe;
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
