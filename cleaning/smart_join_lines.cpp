@@ -175,6 +175,12 @@ bool isHeader(std::string_view body)
     return false;
 }
 
+// "：" (EF BC 9A) at byte `at`.
+bool isFullWidthColonAt(std::string_view text, std::size_t at)
+{
+    return at + 2 < text.size() && text[at] == '\xEF' && text[at + 1] == '\xBC' && text[at + 2] == '\x9A';
+}
+
 bool isWordCharacter(char32_t c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == U'_'; }
 
 // "時間：", "王邈：", "Note:", "Q:"; but not a "Wrote:" left alone by a cut
@@ -188,12 +194,12 @@ bool isLabel(std::string_view body)
         std::size_t lastAt = 0;
         for (std::size_t count = 0; count < 6 && at < body.size(); ++count) {
             const auto lead = static_cast<unsigned char>(body[at]);
-            if (lead < 0x80 || body.substr(at).starts_with("：")) break;
+            if (lead < 0x80 || isFullWidthColonAt(body, at)) break;
             lastAt = at;
             at += utf8::sequenceLength(lead);
         }
         if (at == 0 || at >= body.size()) return false;
-        if (body[at] != ':' && !body.substr(at).starts_with("：")) return false;
+        if (body[at] != ':' && !isFullWidthColonAt(body, at)) return false;
         return !oneOf(decodeAt(body, lastAt).code, U"道曰說云問答謂稱");
     }
     Reader r(body);
@@ -248,7 +254,8 @@ QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker)
         while (probe < line.size() && probe - at < 3 && line[probe] == ' ')
             ++probe;
         // The first byte first: most lines are decided by it.
-        if (probe < line.size() && line[probe] == marker[0] && line.substr(probe).starts_with(marker)) {
+        if (probe < line.size() && line[probe] == marker[0] &&
+            (marker.size() == 1 || line.substr(probe).starts_with(marker))) {
             spaces += static_cast<std::int64_t>(probe - at);
             at = probe + marker.size();
             ++prefix.depth;
