@@ -20,6 +20,8 @@ struct SmartJoinCounts {
     std::int64_t strongEvidence = 0;
     // Joins of format=flowed soft breaks (a line ending in one space).
     std::int64_t flowed = 0;
+    // A join that strong evidence and width would both allow counts as
+    // strong evidence.
     std::int64_t total() const { return width + strongEvidence + flowed; }
 };
 
@@ -29,7 +31,8 @@ struct SmartJoinResult {
     std::string text;
     // For each output line i, the index of its first input line; output line
     // i is made of input lines [firstInputLine[i], firstInputLine[i+1]) (the
-    // last one up to the input's line count, countLines(letter)).
+    // last one up to the input's line count, countLines(letter)). A letter
+    // of one blank line thus comes out as an empty text of one line, {0}.
     std::vector<std::int64_t> firstInputLine;
     SmartJoinCounts joins;
 };
