@@ -762,6 +762,7 @@ private:
                 out[written++] = '\n';
             }
             const std::size_t lineOutStart = written;
+            std::size_t lastPieceStart = written;
             for (; line < end; ++line) {
                 const std::size_t lineBreak = findLineBreak(text_, start);
                 const std::size_t lineEnd = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
@@ -775,11 +776,15 @@ private:
                     }
                     if (glue & kGlueSpace) out[written++] = ' ';
                 }
+                lastPieceStart = written;
                 std::memmove(out + written, text_.data() + bodyBegin, lineEnd - bodyBegin);
                 written += lineEnd - bodyBegin;
                 start = lineEnd + kLineBreak.size();
             }
-            written = withoutTrailingBlanks(out, lineOutStart, written);
+            // The trailing blanks are the last line's own: bytes of an
+            // ill-formed letter that only form a full-width space across a
+            // join stay.
+            written = withoutTrailingBlanks(out, lastPieceStart, written);
         }
         if (finalLineBreak_) {
             out[written++] = '\r';

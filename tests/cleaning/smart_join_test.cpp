@@ -165,6 +165,16 @@ TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
     const std::string bytes = "> \xFF\xE6\x88 abc\xE3|> \x80\x80";
     const SmartJoinResult result = smartJoin(crlf(bytes), ">");
     EXPECT_EQ(result.text, crlf("\xFF\xE6\x88 abc\xE3|\x80\x80"));
+
+    // A full line cut inside a character and joined to the rest: the bytes
+    // meet as a full-width space, which is no trailing blank of the letter's
+    // and stays.
+    std::string full;
+    for (int i = 0; i < 30; ++i)
+        full += "字";
+    const SmartJoinResult cut = smartJoin(crlf("> " + full + "\xE3\x80|> \x80"), ">");
+    EXPECT_EQ(cut.text, full + "\xE3\x80\x80");
+    EXPECT_EQ(cut.firstInputLine, (std::vector<std::int64_t>{0}));
 }
 
 } // namespace
