@@ -9,8 +9,6 @@
 namespace lintara {
 namespace {
 
-constexpr std::int64_t kLongestShortLine = 12;
-
 // Reads the lines of a text one after another while the same text is being
 // rewritten behind the reading position.
 class LineReader {
@@ -41,12 +39,16 @@ private:
 
 } // namespace
 
+bool isShortLine(std::int64_t bytes, std::int64_t width)
+{
+    return bytes > 0 && bytes <= kMostBytesOfShortLine && width <= kWidestShortLine;
+}
+
 bool isShortLine(std::string_view line)
 {
-    // A character is at most 4 UTF-8 bytes and at least width 1 per 2 bytes,
-    // so a longer line cannot be short; skip measuring it.
-    if (line.empty() || line.size() > 2 * kLongestShortLine) return false;
-    return utf8::big5Width(line) <= kLongestShortLine;
+    // A longer line cannot be short; skip measuring it.
+    if (line.empty() || line.size() > kMostBytesOfShortLine) return false;
+    return isShortLine(static_cast<std::int64_t>(line.size()), utf8::big5Width(line));
 }
 
 JoinOutcome joinShortLines(std::string text, const ProgressCallback &progress)

@@ -19,6 +19,17 @@ struct JoinOutcome {
 // mail program.
 bool isShortLine(std::string_view line);
 
+// The same from a line's UTF-8 byte count and its width in code page bytes
+// (utf8::big5Width). Both add up when lines are joined, so the shortness of a
+// joined line follows from those of its parts.
+bool isShortLine(std::int64_t bytes, std::int64_t width);
+
+// The widest a short line is; and since a character is at least 1 wide per 2
+// UTF-8 bytes, the most UTF-8 bytes it can have. A line past either limit,
+// with more appended, stays past it.
+inline constexpr std::int64_t kWidestShortLine = 12;
+inline constexpr std::int64_t kMostBytesOfShortLine = 2 * kWidestShortLine;
+
 // One joining pass over a whole CR LF text: for the steps i = 1..N (N the
 // count of lines, taken once), a short line i is appended to line i - 1 and
 // removed. The line that moves up into its place is not tested in the same

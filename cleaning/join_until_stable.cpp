@@ -1,0 +1,214 @@
+#include "join_until_stable.h"
+
+#include "join_pass.h"
+#include "line_breaks.h"
+#include "progress.h"
+#include "utf8.h"
+
+#include <cstring>
+#include <limits>
+#include <numeric>
+#include <string_view>
+
+namespace lintara {
+namespace {
+
+// What decides whether a line is short: its byte count and its width. Both
+// add up when lines are joined. Past either limit a line is kLongLine for
+// good, so a byte each is enough.
+struct Measure {
+    std::uint8_t bytes = 0;
+    std::uint8_t width = 0;
+};
+
+constexpr Measure kLongLine{0xFF, 0xFF};
+static_assert(kLongLine.bytes > kMostBytesOfShortLine && kLongLine.width > kWidestShortLine);
+
+Measure measure(std::int64_t bytes, std::int64_t width)
+{
+    if (bytes > kMostBytesOfShortLine || width > kWidestShortLine) return kLongLine;
+    return {static_cast<std::uint8_t>(bytes), static_cast<std::uint8_t>(width)};
+}
+
+Measure measureLine(std::string_view line)
+{
+    if (line.size() > kMostBytesOfShortLine) return kLongLine;
+    return measure(static_cast<std::int64_t>(line.size()), utf8::big5Width(line));
+}
+
+Measure joined(Measure line, Measure appended)
+{
+    return measure(std::int64_t{line.bytes} + appended.bytes, std::int64_t{line.width} + appended.width);
+}
+
+bool isShort(Measure m) { return isShortLine(m.bytes, m.width); }
+
+// The letter's lines are numbered as they stand before the first pass. A
+// join merges two neighbours, so each line of a later pass is a run of
+// consecutive original lines, known by the number of its first. The entries
+// of `ends_` at a run's first and last line hold each other's number (a run
+// of one line holds its own): the line before run r starts at ends_[r - 1],
+// and run r ends at ends_[r].
+template <typename LineNumber> class RepeatedJoiner {
+public:
+    RepeatedJoinOutcome run(std::string text, const ProgressCallback &firstPassProgress)
+    {
+        RepeatedJoinOutcome outcome;
+        readLines(text, firstPassProgress);
+        while (!shortLines_.empty())
+            outcome.joinsPerPass.push_back(runPass());
+        outcome.joinsPerPass.push_back(0);
+        if (outcome.joinsPerPass.size() > 1) outcome.caretLine = writeJoinedText(text);
+        outcome.text = std::move(text);
+        return outcome;
+    }
+
+private:
+    // Measures every line and lists the short ones; the first line is never
+    // tested, so it is not listed. The first pass's steps 0..N are its
+    // lines, and then a step past the end when the text has no final CR LF.
+    void readLines(const std::string &text, const ProgressCallback &progress)
+    {
+        std::size_t lineBreaks = 0;
+        for (std::size_t at = findLineBreak(text, 0); at != std::string::npos;
+             at = findLineBreak(text, at + kLineBreak.size()))
+            ++lineBreaks;
+        lineCount_ = static_cast<LineNumber>(lineBreaks + 1);
+        const bool endsWithBreak = text.empty() || text.ends_with(kLineBreak);
+        const auto steps = static_cast<std::int64_t>(endsWithBreak ? lineCount_ - 1 : lineCount_);
+        const auto reportStep = [&](std::int64_t step) {
+            if (progress && steps > 0) progress(progressPercent(step, steps));
+        };
+
+        ends_.resize(lineCount_);
+        std::iota(ends_.begin(), ends_.end(), LineNumber{0});
+        measures_.resize(lineCount_);
+        std::size_t start = 0;
+        for (LineNumber line = 0; line < lineCount_; ++line) {
+            const std::size_t lineBreak = findLineBreak(text, start);
+            const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
+            measures_[line] = measureLine(std::string_view(text).substr(start, end - start));
+            if (line > 0 && isShort(measures_[line])) shortLines_.push_back(line);
+            start = end + kLineBreak.size();
+            reportStep(static_cast<std::int64_t>(line));
+        }
+        if (!endsWithBreak) reportStep(steps);
+    }
+
+    // One pass over the short lines, in order. Each is joined onto the line
+    // before it, unless that line was itself joined in this pass: then this
+    // one has moved up into its place and is not tested. Every short line at
+    // the pass's start is still unchanged when its turn comes (a line changes
+    // only when the line after it is joined), so the pass joins exactly where
+    // the step-by-step pass does. The list is rewritten in place into the
+    // short lines after the pass: those left alone, and lines that a join
+    // left short (a blank line that took a short one, or a short one that
+    // took a short one). Returns the join count.
+    std::int64_t runPass()
+    {
+        std::int64_t joins = 0;
+        std::size_t kept = 0;
+        LineNumber movedUp = 0; // none: the first line is never listed
+        for (std::size_t next = 0; next < shortLines_.size(); ++next) {
+            const LineNumber line = shortLines_[next];
+            if (line == movedUp) {
+                shortLines_[kept++] = line;
+                continue;
+            }
+            const LineNumber last = ends_[line];
+            const LineNumber receiver = ends_[line - 1];
+            ends_[receiver] = last;
+            ends_[last] = receiver;
+            measures_[receiver] = joined(measures_[receiver], measures_[line]);
+            ++joins;
+            movedUp = last + 1;
+            lastReceiver_ = receiver;
+            // Joining the letter's last line leaves its line break before it
+            // at the end. (A last line after a final CR LF is empty, never
+            // short, so it never comes here.)
+            if (last == lineCount_ - 1) endsWithAddedBreak_ = true;
+
+            // The receiver comes right after every line listed so far; if it
+            // is listed, it is the last of them.
+            const bool listed = kept > 0 && shortLines_[kept - 1] == receiver;
+            const bool nowShort = receiver > 0 && isShort(measures_[receiver]);
+            if (nowShort && !listed) shortLines_[kept++] = receiver;
+            if (!nowShort && listed) --kept;
+        }
+        shortLines_.resize(kept);
+        return joins;
+    }
+
+    // Rewrites the text in place with the line breaks inside every run
+    // removed. Returns the caret line: the line after the last pass's last
+    // receiver.
+    std::int64_t writeJoinedText(std::string &text) const
+    {
+        std::int64_t caretLine = 0;
+        std::int64_t outputLine = 0;
+        // Bytes [kept, read) are still to move down to `write`; only the line
+        // breaks that go cause a move.
+        std::size_t write = 0;
+        std::size_t kept = 0;
+        std::size_t read = 0;
+        const auto moveKept = [&](std::size_t end) {
+            if (write != kept) std::memmove(text.data() + write, text.data() + kept, end - kept);
+            write += end - kept;
+        };
+        for (LineNumber first = 0; first < lineCount_;) {
+            const LineNumber last = ends_[first];
+            if (first == lastReceiver_) caretLine = outputLine + 1;
+            for (LineNumber line = first; line < last; ++line) {
+                const std::size_t lineBreak = findLineBreak(text, read);
+                moveKept(lineBreak);
+                kept = read = lineBreak + kLineBreak.size();
+            }
+            if (last + 1 < lineCount_) read = findLineBreak(text, read) + kLineBreak.size();
+            ++outputLine;
+            first = last + 1;
+        }
+        moveKept(text.size());
+        if (endsWithAddedBreak_) {
+            // A join removed a break before this one, so it fits.
+            std::memcpy(text.data() + write, kLineBreak.data(), kLineBreak.size());
+            write += kLineBreak.size();
+        }
+        text.resize(write);
+        return caretLine;
+    }
+
+    LineNumber lineCount_ = 0;
+    std::vector<LineNumber> ends_;
+    std::vector<Measure> measures_; // of the run that starts at each line
+    std::vector<LineNumber> shortLines_;
+    LineNumber lastReceiver_ = 0;
+    bool endsWithAddedBreak_ = false;
+};
+
+template <typename LineNumber>
+RepeatedJoinOutcome joinWith(std::string text, const ProgressCallback &firstPassProgress)
+{
+    return RepeatedJoiner<LineNumber>().run(std::move(text), firstPassProgress);
+}
+
+} // namespace
+
+RepeatedJoinOutcome joinUntilStable(std::string text, const ProgressCallback &firstPassProgress)
+{
+    // Every line but the last ends in a 2-byte line break, so the line count
+    // is at most half the size, plus one; and the last number plus one must
+    // fit too.
+    if (text.size() / 2 + 2 <= std::numeric_limits<std::uint32_t>::max())
+        return joinWith<std::uint32_t>(std::move(text), firstPassProgress);
+    return joinWith<std::uint64_t>(std::move(text), firstPassProgress);
+}
+
+namespace detail {
+RepeatedJoinOutcome joinUntilStableWithWideLineNumbers(std::string text,
+                                                       const ProgressCallback &firstPassProgress)
+{
+    return joinWith<std::uint64_t>(std::move(text), firstPassProgress);
+}
+} // namespace detail
+
+} // namespace lintara
