@@ -1,6 +1,7 @@
 #include "pass_host.h"
 
 #include "join_pass.h"
+#include "join_until_stable.h"
 #include "strip_pass.h"
 
 namespace lintara {
@@ -30,6 +31,18 @@ std::int64_t runJoinPass(PassHost &host)
     if (!host.passesAreQuiet()) host.showMessage(joinMessage(joins));
     host.setProgress(0);
     return joins;
+}
+
+std::vector<std::int64_t> runJoinsUntilStable(PassHost &host)
+{
+    RepeatedJoinOutcome outcome =
+        joinUntilStable(host.letterText(), [&host](int percent) { host.setProgress(percent); });
+    const bool joined = outcome.joinsPerPass.size() > 1;
+    const CaretPlacement caret = joined ? CaretPlacement{CaretPlacement::Kind::StartOfLine, outcome.caretLine}
+                                        : CaretPlacement{CaretPlacement::Kind::Unchanged, 0};
+    host.setLetterText(std::move(outcome.text), joined, caret);
+    host.setProgress(0);
+    return std::move(outcome.joinsPerPass);
 }
 
 } // namespace lintara

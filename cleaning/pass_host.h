@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lintara {
 
@@ -42,5 +43,13 @@ std::int64_t runStripPass(PassHost &host);
 // A whole joining pass, in the same order. Returns the join count, which the
 // window stores for the automatic run.
 std::int64_t runJoinPass(PassHost &host);
+
+// The joining passes that the automatic run repeats, all at once
+// (joinUntilStable) and without a message: the text they leave is written
+// back, the bar shows the first pass's steps and goes back to 0. The text
+// then holds no more line to join: the one pass that remains, the one that
+// joins nothing, is the caller's to run. Returns the join count of every
+// pass, that last one's 0 included.
+std::vector<std::int64_t> runJoinsUntilStable(PassHost &host);
 
 } // namespace lintara

@@ -253,6 +253,8 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
         {"a Chinese marker", QStringLiteral("中"), QStringLiteral("中 文字中很長很長很長\n 中文")},
         {"a marker longer than every line", QStringLiteral(">>>>>>>>>>>>>>>>>>>>"), QStringLiteral("> a\n>> b\n")},
         {"one line of a million characters", QStringLiteral(">"), QStringLiteral("> ") + QString::fromStdString(longLine)},
+        {"bare quote lines before a short line", QStringLiteral(">"),
+         QStringLiteral("> > 這一行很長這一行很長\n") + QStringLiteral(">\n").repeated(300) + QStringLiteral("> 尾巴")},
     };
     for (const auto &c : cases) {
         Form1->Edit1->setText(c.marker);
@@ -268,6 +270,24 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
         }
         EXPECT_EQ(clipboardText(), area.toPlainText()) << c.what;
     }
+}
+
+TEST_F(MainWindow, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
+{
+    // Stripped: a long line, two blank lines and a short line, which takes
+    // three passes to climb onto the long line.
+    setClipboard(QStringLiteral("> > 這一行很長這一行很長\n>\n>\n> 尾巴"));
+    std::vector<int> bar;
+    const auto connection = QObject::connect(Form1->ProgressBar1, &QProgressBar::valueChanged,
+                                             [&bar](int percent) { bar.push_back(percent); });
+    answerMessageBoxes([] { Form1->Button9Click(); });
+    QObject::disconnect(connection);
+
+    EXPECT_EQ(clipboardText(), QStringLiteral("這一行很長這一行很長尾巴\n"));
+    EXPECT_EQ(Form1->FJoinedCount, 0);
+    // The stripping pass and the first joining pass over the four lines,
+    // then the pass over the one line left, which joins nothing.
+    EXPECT_EQ(bar, (std::vector<int>{25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0}));
 }
 
 TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
