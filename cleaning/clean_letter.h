@@ -1,9 +1,10 @@
 #pragma once
 
+#include "join_counts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lintara {
 
@@ -11,7 +12,7 @@ struct CleanedLetter {
     std::string text;
     std::int64_t strippingCycles = 0;
     // The join count of every joining pass, the last one always 0.
-    std::vector<std::int64_t> joinsPerPass;
+    JoinCounts joinsPerPass;
 };
 
 // What the automatic run does to a letter: one stripping pass with `marker`

@@ -1,14 +1,17 @@
 #include "join_until_stable.h"
 
 #include "join_pass.h"
+#include "line_break_scanner.h"
 #include "line_breaks.h"
 #include "progress.h"
 #include "utf8.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
-#include <numeric>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace lintara {
 namespace {
@@ -17,8 +20,8 @@ namespace {
 // add up when lines are joined. Past either limit a line is kLongLine for
 // good, so a byte each is enough.
 struct Measure {
-    std::uint8_t bytes = 0;
-    std::uint8_t width = 0;
+    std::uint8_t bytes;
+    std::uint8_t width;
 };
 
 constexpr Measure kLongLine{0xFF, 0xFF};
@@ -56,9 +59,9 @@ public:
         RepeatedJoinOutcome outcome;
         readLines(text, firstPassProgress);
         while (!shortLines_.empty())
-            outcome.joinsPerPass.push_back(runPass());
-        outcome.joinsPerPass.push_back(0);
-        if (outcome.joinsPerPass.size() > 1) outcome.caretLine = writeJoinedText(text);
+            outcome.joinsPerPass.add(runPass());
+        outcome.joinsPerPass.add(0);
+        if (outcome.joinsPerPass.passes() > 1) outcome.caretLine = writeJoinedText(text);
         outcome.text = std::move(text);
         return outcome;
     }
@@ -69,30 +72,31 @@ private:
     // lines, and then a step past the end when the text has no final CR LF.
     void readLines(const std::string &text, const ProgressCallback &progress)
     {
-        std::size_t lineBreaks = 0;
-        for (std::size_t at = findLineBreak(text, 0); at != std::string::npos;
-             at = findLineBreak(text, at + kLineBreak.size()))
-            ++lineBreaks;
-        lineCount_ = static_cast<LineNumber>(lineBreaks + 1);
-        const bool endsWithBreak = text.empty() || text.ends_with(kLineBreak);
-        const auto steps = static_cast<std::int64_t>(endsWithBreak ? lineCount_ - 1 : lineCount_);
+        const std::int64_t steps = progress ? countLines(text) : 0;
         const auto reportStep = [&](std::int64_t step) {
-            if (progress && steps > 0) progress(progressPercent(step, steps));
+            if (steps > 0) progress(progressPercent(step, steps));
         };
 
-        ends_.resize(lineCount_);
-        std::iota(ends_.begin(), ends_.end(), LineNumber{0});
-        measures_.resize(lineCount_);
+        // Every line but the last ends in an LF: room enough, counted quickly.
+        const auto room = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        ends_ = std::make_unique_for_overwrite<LineNumber[]>(room);
+        measures_ = std::make_unique_for_overwrite<Measure[]>(room);
+        LineBreakScanner lineBreaks(text);
         std::size_t start = 0;
-        for (LineNumber line = 0; line < lineCount_; ++line) {
-            const std::size_t lineBreak = findLineBreak(text, start);
-            const std::size_t end = lineBreak == std::string::npos ? text.size() : lineBreak;
+        for (LineNumber line = 0;; ++line) {
+            const std::size_t lineBreak = lineBreaks.next();
+            const std::size_t end = lineBreak == LineBreakScanner::none ? text.size() : lineBreak;
+            ends_[line] = line;
             measures_[line] = measureLine(std::string_view(text).substr(start, end - start));
             if (line > 0 && isShort(measures_[line])) shortLines_.push_back(line);
-            start = end + kLineBreak.size();
             reportStep(static_cast<std::int64_t>(line));
+            if (lineBreak == LineBreakScanner::none) {
+                lineCount_ = line + 1;
+                if (static_cast<std::int64_t>(lineCount_) == steps) reportStep(steps);
+                return;
+            }
+            start = lineBreak + kLineBreak.size();
         }
-        if (!endsWithBreak) reportStep(steps);
     }
 
     // One pass over the short lines, in order. Each is joined onto the line
@@ -146,24 +150,25 @@ private:
     {
         std::int64_t caretLine = 0;
         std::int64_t outputLine = 0;
-        // Bytes [kept, read) are still to move down to `write`; only the line
+        // Bytes [kept, end) are still to move down to `write`; only the line
         // breaks that go cause a move.
         std::size_t write = 0;
         std::size_t kept = 0;
-        std::size_t read = 0;
         const auto moveKept = [&](std::size_t end) {
+            if (end == kept) return;
             if (write != kept) std::memmove(text.data() + write, text.data() + kept, end - kept);
             write += end - kept;
         };
+        LineBreakScanner lineBreaks(text);
         for (LineNumber first = 0; first < lineCount_;) {
             const LineNumber last = ends_[first];
             if (first == lastReceiver_) caretLine = outputLine + 1;
             for (LineNumber line = first; line < last; ++line) {
-                const std::size_t lineBreak = findLineBreak(text, read);
+                const std::size_t lineBreak = lineBreaks.next();
                 moveKept(lineBreak);
-                kept = read = lineBreak + kLineBreak.size();
+                kept = lineBreak + kLineBreak.size();
             }
-            if (last + 1 < lineCount_) read = findLineBreak(text, read) + kLineBreak.size();
+            if (last + 1 < lineCount_) lineBreaks.next();
             ++outputLine;
             first = last + 1;
         }
@@ -178,8 +183,8 @@ private:
     }
 
     LineNumber lineCount_ = 0;
-    std::vector<LineNumber> ends_;
-    std::vector<Measure> measures_; // of the run that starts at each line
+    std::unique_ptr<LineNumber[]> ends_;
+    std::unique_ptr<Measure[]> measures_; // of the run that starts at each line
     std::vector<LineNumber> shortLines_;
     LineNumber lastReceiver_ = 0;
     bool endsWithAddedBreak_ = false;

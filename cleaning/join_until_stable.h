@@ -1,10 +1,10 @@
 #pragma once
 
+#include "join_counts.h"
 #include "pass_progress.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace lintara {
 
@@ -12,7 +12,7 @@ struct RepeatedJoinOutcome {
     std::string text;
     // The join count of every pass, ending with the one pass that joins
     // nothing (0).
-    std::vector<std::int64_t> joinsPerPass;
+    JoinCounts joinsPerPass;
     // When some pass joined: the caret line that the last pass which joined
     // left (JoinOutcome::caretLine of that pass).
     std::int64_t caretLine = 0;

@@ -33,11 +33,11 @@ std::int64_t runJoinPass(PassHost &host)
     return joins;
 }
 
-std::vector<std::int64_t> runJoinsUntilStable(PassHost &host)
+JoinCounts runJoinsUntilStable(PassHost &host)
 {
     RepeatedJoinOutcome outcome =
         joinUntilStable(host.letterText(), [&host](int percent) { host.setProgress(percent); });
-    const bool joined = outcome.joinsPerPass.size() > 1;
+    const bool joined = outcome.joinsPerPass.passes() > 1;
     const CaretPlacement caret = joined ? CaretPlacement{CaretPlacement::Kind::StartOfLine, outcome.caretLine}
                                         : CaretPlacement{CaretPlacement::Kind::Unchanged, 0};
     host.setLetterText(std::move(outcome.text), joined, caret);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "join_counts.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace lintara {
 
@@ -50,6 +51,6 @@ std::int64_t runJoinPass(PassHost &host);
 // then holds no more line to join: the one pass that remains, the one that
 // joins nothing, is the caller's to run. Returns the join count of every
 // pass, that last one's 0 included.
-std::vector<std::int64_t> runJoinsUntilStable(PassHost &host);
+JoinCounts runJoinsUntilStable(PassHost &host);
 
 } // namespace lintara

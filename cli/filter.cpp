@@ -49,8 +49,9 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     Filtered filtered;
     if (options.report) {
         filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
-        for (const std::int64_t joins : cleaned.joinsPerPass)
-            filtered.report += joinMessage(joins) + "\n";
+        for (const JoinCounts::Run &run : cleaned.joinsPerPass.runs())
+            for (std::int64_t pass = 0; pass < run.passes; ++pass)
+                filtered.report += joinMessage(run.joins) + "\n";
     }
 
     std::string cleanText = options.crlf ? std::move(cleaned.text) : crLfToLf(std::move(cleaned.text));

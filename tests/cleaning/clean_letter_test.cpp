@@ -16,7 +16,7 @@ TEST(CleanLetter, StripsOnceAndJoinsUntilNothingJoins)
     const CleanedLetter cleaned = cleanLetter(crlf("> > " + L + "|> > b|> > c|> > d|> > e|"), ">");
     EXPECT_EQ(bars(cleaned.text), bars(crlf(L + "bcde|")));
     EXPECT_EQ(cleaned.strippingCycles, 10);
-    EXPECT_EQ(cleaned.joinsPerPass, (std::vector<std::int64_t>{2, 1, 1, 0}));
+    EXPECT_EQ(cleaned.joinsPerPass.perPass(), (std::vector<std::int64_t>{2, 1, 1, 0}));
 }
 
 TEST(CleanLetter, CleanTextComesBackUnchangedAfterOnePass)
@@ -25,7 +25,7 @@ TEST(CleanLetter, CleanTextComesBackUnchangedAfterOnePass)
     const CleanedLetter cleaned = cleanLetter(text, ">");
     EXPECT_EQ(cleaned.text, text);
     EXPECT_EQ(cleaned.strippingCycles, 0);
-    EXPECT_EQ(cleaned.joinsPerPass, (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(cleaned.joinsPerPass.perPass(), (std::vector<std::int64_t>{0}));
     // A second run finds nothing either.
     EXPECT_EQ(cleanLetter(cleaned.text, ">").text, text);
 }

@@ -53,7 +53,7 @@ TEST(JoinUntilStable, GivesTheTextOfThePassesOneAfterAnother)
     for (const auto &c : cases) {
         const RepeatedJoinOutcome outcome = joinUntilStable(crlf(c.text));
         EXPECT_EQ(bars(outcome.text), bars(crlf(c.joined))) << c.what;
-        EXPECT_EQ(outcome.joinsPerPass, c.joinsPerPass) << c.what;
+        EXPECT_EQ(outcome.joinsPerPass.perPass(), c.joinsPerPass) << c.what;
     }
 }
 

@@ -73,7 +73,7 @@ TEST(PassHost, RepeatedJoiningShowsTheFirstPassAndLeavesNothingToJoin)
 {
     RecordingHost host;
     host.text = crlf("這一行很長這一行很長|||ab");
-    EXPECT_EQ(runJoinsUntilStable(host), (std::vector<std::int64_t>{1, 1, 1, 0}));
+    EXPECT_EQ(runJoinsUntilStable(host).perPass(), (std::vector<std::int64_t>{1, 1, 1, 0}));
     EXPECT_EQ(host.text, crlf("這一行很長這一行很長ab|"));
     EXPECT_EQ(host.events,
               (Events{"bar 0", "bar 25", "bar 50", "bar 75", "bar 100", "text changed", "bar 0"}));

@@ -97,7 +97,7 @@ void expectSameAsPassesOneAfterAnother(const std::string &text, RepeatedJoining 
     std::vector<int> bar;
     const RepeatedJoinOutcome outcome = join(text, [&bar](int percent) { bar.push_back(percent); });
     ASSERT_EQ(bars(outcome.text), bars(lines.text())) << bars(text);
-    ASSERT_EQ(outcome.joinsPerPass, expected.joinsPerPass) << bars(text);
+    ASSERT_EQ(outcome.joinsPerPass.perPass(), expected.joinsPerPass) << bars(text);
     ASSERT_EQ(bar, expected.firstPassBar) << bars(text);
     if (expected.joinsPerPass.size() > 1) {
         ASSERT_EQ(lineStart(outcome.text, outcome.caretLine), lines.caret()) << bars(text);
@@ -128,7 +128,8 @@ TEST(SameAsReference, WholeCleaning)
         const CleanedLetter cleaned = cleanLetter(text, markerFromField(field));
         ASSERT_EQ(bars(cleaned.text), bars(lines.text())) << bars(text) << " marker [" << field << "]";
         ASSERT_EQ(cleaned.strippingCycles, cycles) << bars(text) << " marker [" << field << "]";
-        ASSERT_EQ(cleaned.joinsPerPass, passes.joinsPerPass) << bars(text) << " marker [" << field << "]";
+        ASSERT_EQ(cleaned.joinsPerPass.perPass(), passes.joinsPerPass)
+            << bars(text) << " marker [" << field << "]";
     }
 }
 

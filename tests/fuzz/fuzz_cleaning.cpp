@@ -131,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkJoining(text);
 
     const CleanedLetter cleaned = cleanLetter(text, markerFromField(field));
-    require(!cleaned.joinsPerPass.empty() && cleaned.joinsPerPass.back() == 0, "cleaning ended with joins left");
-    require(static_cast<std::int64_t>(cleaned.joinsPerPass.size()) <= countLines(text) + 1,
+    require(!cleaned.joinsPerPass.runs().empty() && cleaned.joinsPerPass.runs().back().joins == 0,
+            "cleaning ended with joins left");
+    require(cleaned.joinsPerPass.passes() <= countLines(text) + 1,
             "cleaning took more passes than lines");
     return 0;
 }
