@@ -6,6 +6,7 @@
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"
 #include "cleaning/smart_join.h"
+#include "cleaning/join_until_stable.h"
 #include "cleaning/strip_pass.h"
 
 #include <benchmark/benchmark.h>
@@ -57,11 +58,66 @@ void OneJoinPass(benchmark::State &state)
     runOnCopies(state, text, [](std::string t) { return joinShortLines(std::move(t)).joins; });
 }
 
+std::int64_t wholeCleaning(std::string text)
+{
+    return cleanLetter(std::move(text), ">").joinsPerPass.passes();
+}
+
 void WholeCleaning(benchmark::State &state)
 {
     const auto &text = letter(static_cast<std::size_t>(state.range(0)));
-    runOnCopies(state, text,
-                [](std::string t) { return cleanLetter(std::move(t), ">").joinsPerPass.size(); });
+    runOnCopies(state, text, wholeCleaning);
+}
+
+// The letters that make the joining passes repeat (see letter_generator.h),
+// to set against the ordinary letter of the same size.
+using LetterShape = std::string (*)(std::size_t, std::string_view);
+
+const std::string &shaped(LetterShape shape, std::size_t megabytes)
+{
+    static std::map<std::pair<LetterShape, std::size_t>, std::string> letters;
+    auto &text = letters[{shape, megabytes}];
+    if (text.empty()) text = shape(megabytes * 1'000'000, "\r\n");
+    return text;
+}
+
+const std::string &strippedShaped(LetterShape shape, std::size_t megabytes)
+{
+    static std::map<std::pair<LetterShape, std::size_t>, std::string> letters;
+    auto &text = letters[{shape, megabytes}];
+    if (text.empty()) text = stripQuoteMarkers(shaped(shape, megabytes), ">").text;
+    return text;
+}
+
+std::size_t megabytesOf(const benchmark::State &state) { return static_cast<std::size_t>(state.range(0)); }
+
+std::int64_t joinLoop(std::string text) { return joinUntilStable(std::move(text)).joinsPerPass.passes(); }
+
+// The joining passes until one joins nothing, on the stripped letter: the
+// loop of the automatic run.
+void JoiningLoop(benchmark::State &state)
+{
+    runOnCopies(state, strippedLetter(megabytesOf(state)), joinLoop);
+}
+
+void JoiningLoopOfBareQuoteRun(benchmark::State &state)
+{
+    runOnCopies(state, strippedShaped(bench::bareQuoteRun, megabytesOf(state)), joinLoop);
+}
+
+void JoiningLoopOfShortLineRun(benchmark::State &state)
+{
+    runOnCopies(state, strippedShaped(bench::shortLineRun, megabytesOf(state)), joinLoop);
+}
+
+void WholeCleaningOfBareQuoteRun(benchmark::State &state)
+{
+    runOnCopies(state, shaped(bench::bareQuoteRun, megabytesOf(state)), wholeCleaning);
+}
+
+void WholeCleaningOfShortLineRun(benchmark::State &state)
+{
+    runOnCopies(state, shaped(bench::shortLineRun, megabytesOf(state)), wholeCleaning);
 }
 
 // Smart joining of the same letter, in the letter's own buffer as the
@@ -77,6 +133,11 @@ BENCHMARK(StripPass)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->
 BENCHMARK(OneJoinPass)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(WholeCleaning)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(SmartJoining)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(JoiningLoop)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(JoiningLoopOfBareQuoteRun)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(JoiningLoopOfShortLineRun)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(WholeCleaningOfBareQuoteRun)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(WholeCleaningOfShortLineRun)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace
 

@@ -62,4 +62,32 @@ std::string quotedLetter(std::size_t bytes, std::string_view lineBreak, std::uin
     return letter;
 }
 
+namespace {
+
+constexpr std::string_view kLongQuotedLine = "> > 今天早上開會的時候，老闆突然宣布，下個月要搬到新的辦公室";
+
+std::string runOf(std::size_t bytes, std::string_view lineBreak, std::string_view runLine,
+                  std::string_view lastLine)
+{
+    std::string letter;
+    letter.reserve(bytes + 200);
+    letter.append(kLongQuotedLine).append(lineBreak);
+    while (letter.size() < bytes)
+        letter.append(runLine).append(lineBreak);
+    letter.append(lastLine).append(lineBreak);
+    return letter;
+}
+
+} // namespace
+
+std::string bareQuoteRun(std::size_t bytes, std::string_view lineBreak)
+{
+    return runOf(bytes, lineBreak, ">", "> 尾巴");
+}
+
+std::string shortLineRun(std::size_t bytes, std::string_view lineBreak)
+{
+    return runOf(bytes, lineBreak, "> 字", "> 尾巴");
+}
+
 } // namespace lintara::bench
