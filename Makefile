@@ -58,7 +58,7 @@ fuzz: fuzz-build
 # The two fuzz targets share the time: the classic passes, then smart joining.
 fuzz-run:
 	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-smart
-	@$(FUZZ_BUILD)/tests/fuzz/fuzz_cleaning -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -max_len=512 \
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_cleaning -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -max_len=4096 \
 		-print_final_stats=1 $(FUZZ_BUILD)/corpus tests/fuzz/corpus 2>$(FUZZ_BUILD)/fuzz.log \
 		|| { tail -40 $(FUZZ_BUILD)/fuzz.log; exit 1; }
 	@grep -E "^stat::number_of_executed_units|^Done" $(FUZZ_BUILD)/fuzz.log || true

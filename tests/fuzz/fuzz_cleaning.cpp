@@ -5,10 +5,14 @@
 //   - each fast pass equals the step-by-step reference on the line list;
 //   - stripping removes nothing but spaces and the marker's first character;
 //   - joining removes nothing but line breaks, one line per join;
+//   - joining until nothing joins, at once, gives the text, join counts,
+//     first bar and caret of the passes run one after the other, on the
+//     letter and on the stripped letter (where bare markers are blank lines);
 //   - the cleaning loop ends within N + 1 joining passes.
 
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"
+#include "cleaning/join_until_stable.h"
 #include "cleaning/line_breaks.h"
 #include "cleaning/memory_line_list.h"
 #include "cleaning/strip_pass.h"
@@ -89,7 +93,8 @@ std::string withoutLineBreaks(const std::string &text)
     return result;
 }
 
-void checkStripping(const std::string &text, const std::string &field)
+// Returns the stripped text.
+std::string checkStripping(const std::string &text, const std::string &field)
 {
     const std::string marker = markerFromField(field);
     MemoryLineList lines(text);
@@ -102,6 +107,7 @@ void checkStripping(const std::string &text, const std::string &field)
     std::vector<std::string> removable = {" "};
     if (!marker.empty()) removable.push_back(characters(marker).front());
     require(onlyRemoved(text, outcome.text, removable), "stripping removed something else");
+    return outcome.text;
 }
 
 void checkJoining(const std::string &text)
@@ -117,6 +123,61 @@ void checkJoining(const std::string &text)
     require(countLines(outcome.text) == countLines(text) - outcome.joins, "a join did not remove one line");
 }
 
+// Byte offset where line `line` of a CR LF text starts.
+std::size_t lineStart(const std::string &text, std::int64_t line)
+{
+    std::size_t at = 0;
+    for (std::int64_t i = 0; i < line; ++i)
+        at = findLineBreak(text, at) + kLineBreak.size();
+    return at;
+}
+
+// The step-by-step passes find every line from the text's start, so a run
+// of them costs about passes x lines^2 searches; beyond this, the fast single
+// passes (each held to the step-by-step pass by checkJoining) stand in.
+constexpr std::int64_t kStepByStepBudget = 500'000;
+
+void checkRepeatedJoining(const std::string &text)
+{
+    std::vector<int> bar;
+    const RepeatedJoinOutcome atOnce = joinUntilStable(text, [&bar](int p) { bar.push_back(p); });
+    const std::vector<std::int64_t> counts = atOnce.joinsPerPass.perPass();
+    require(detail::joinUntilStableWithWideLineNumbers(text).text == atOnce.text,
+            "wide line numbers give another text");
+
+    const std::int64_t lines = countLines(text);
+    std::string expected = text;
+    std::vector<std::int64_t> expectedCounts;
+    std::vector<int> firstBar;
+    const auto record = [&](std::int64_t joins, const std::vector<int> &progress) {
+        if (expectedCounts.empty()) firstBar = progress;
+        expectedCounts.push_back(joins);
+        return joins != 0;
+    };
+    if (static_cast<std::int64_t>(counts.size()) * lines * lines <= kStepByStepBudget) {
+        MemoryLineList list(text);
+        for (;;) {
+            const auto pass = reference::joinPass(list);
+            if (!record(pass.count, pass.progress)) break;
+        }
+        expected = list.text();
+        if (counts.size() > 1)
+            require(lineStart(atOnce.text, atOnce.caretLine) == list.caret(),
+                    "caret differs from the passes");
+    } else {
+        for (;;) {
+            std::vector<int> progress;
+            JoinOutcome pass =
+                joinShortLines(std::move(expected), [&progress](int p) { progress.push_back(p); });
+            expected = std::move(pass.text);
+            if (!record(pass.joins, progress)) break;
+        }
+    }
+    require(atOnce.text == expected, "joining at once differs from the passes one after the other");
+    require(counts == expectedCounts, "join counts differ from the passes one after the other");
+    require(bar == firstBar, "first pass's bar differs");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -127,13 +188,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text =
         toCrLf(wellFormed(std::string(reinterpret_cast<const char *>(data + 1 + fieldLength), size - 1 - fieldLength)));
 
-    checkStripping(text, field);
+    const std::string stripped = checkStripping(text, field);
     checkJoining(text);
+    checkRepeatedJoining(text);
+    checkRepeatedJoining(stripped);
 
     const CleanedLetter cleaned = cleanLetter(text, markerFromField(field));
     require(!cleaned.joinsPerPass.runs().empty() && cleaned.joinsPerPass.runs().back().joins == 0,
             "cleaning ended with joins left");
-    require(cleaned.joinsPerPass.passes() <= countLines(text) + 1,
-            "cleaning took more passes than lines");
+    require(cleaned.joinsPerPass.passes() <= countLines(text) + 1, "cleaning took more passes than lines");
     return 0;
 }
