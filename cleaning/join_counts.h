@@ -18,11 +18,12 @@ public:
         bool operator==(const Run &) const = default;
     };
 
-    void add(std::int64_t joins)
+    void add(std::int64_t joins, std::int64_t passes = 1)
     {
+        if (passes <= 0) return;
         if (runs_.empty() || runs_.back().joins != joins) runs_.push_back({joins, 0});
-        ++runs_.back().passes;
-        ++passes_;
+        runs_.back().passes += passes;
+        passes_ += passes;
     }
 
     std::int64_t passes() const { return passes_; }

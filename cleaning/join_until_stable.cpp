@@ -46,20 +46,34 @@ Measure joined(Measure line, Measure appended)
 
 bool isShort(Measure m) { return isShortLine(m.bytes, m.width); }
 
-// The letter's lines are numbered as they stand before the first pass. A
-// join merges two neighbours, so each line of a later pass is a run of
-// consecutive original lines, known by the number of its first. The entries
-// of `ends_` at a run's first and last line hold each other's number (a run
-// of one line holds its own): the line before run r starts at ends_[r - 1],
-// and run r ends at ends_[r].
+// A run of blank lines, kept as one node: the blank lines it still holds
+// apart, and how many it had.
+template <typename LineNumber> struct BlankRun {
+    LineNumber node;
+    LineNumber lines;
+    LineNumber apart;
+};
+
+// The letter's lines as nodes, numbered as they stand before the first pass:
+// one per line, except that a run of blank lines (not the empty line after a
+// final CR LF) is one node, so that a short line climbing it costs nothing
+// per blank line. A join merges neighbours, so each line of a later pass is a
+// run of consecutive nodes, known by the number of its first. The entries of
+// `ends_` at a run's first and last node hold each other's number (a run of
+// one node holds its own): the line before run r starts at ends_[r - 1], and
+// run r ends at ends_[r]. A node that is a run of blank lines is a run by
+// itself; its entry in `ends_` is its place in `blankRuns_`.
 template <typename LineNumber> class RepeatedJoiner {
 public:
     RepeatedJoinOutcome run(std::string text, const ProgressCallback &firstPassProgress)
     {
         RepeatedJoinOutcome outcome;
         readLines(text, firstPassProgress);
-        while (!shortLines_.empty())
-            outcome.joinsPerPass.add(runPass());
+        while (!shortLines_.empty()) {
+            const std::int64_t joins = runPass();
+            outcome.joinsPerPass.add(joins);
+            outcome.joinsPerPass.add(joins, climbAtOnce());
+        }
         outcome.joinsPerPass.add(0);
         if (outcome.joinsPerPass.passes() > 1) outcome.caretLine = writeJoinedText(text);
         outcome.text = std::move(text);
@@ -67,6 +81,11 @@ public:
     }
 
 private:
+    static constexpr Measure kBlankRun{0xFE, 0xFE};
+    static_assert(kBlankRun.bytes > kMostBytesOfShortLine && kBlankRun.width > kWidestShortLine);
+
+    static bool isBlankRun(Measure m) { return m.bytes == kBlankRun.bytes && m.width == kBlankRun.width; }
+
     // Measures every line and lists the short ones; the first line is never
     // tested, so it is not listed. The first pass's steps 0..N are its
     // lines, and then a step past the end when the text has no final CR LF.
@@ -77,22 +96,39 @@ private:
             if (steps > 0) progress(progressPercent(step, steps));
         };
 
-        // Every line but the last ends in an LF: room enough, counted quickly.
+        // Every line but the last ends in an LF: room enough, counted
+        // quickly. Only the entries of nodes are written, so a long run of
+        // blank lines takes no memory.
         const auto room = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
         ends_ = std::make_unique_for_overwrite<LineNumber[]>(room);
         measures_ = std::make_unique_for_overwrite<Measure[]>(room);
         LineBreakScanner lineBreaks(text);
         std::size_t start = 0;
-        for (LineNumber line = 0;; ++line) {
+        LineNumber node = 0;
+        for (std::int64_t line = 0;; ++line) {
             const std::size_t lineBreak = lineBreaks.next();
             const std::size_t end = lineBreak == LineBreakScanner::none ? text.size() : lineBreak;
-            ends_[line] = line;
-            measures_[line] = measureLine(std::string_view(text).substr(start, end - start));
-            if (line > 0 && isShort(measures_[line])) shortLines_.push_back(line);
-            reportStep(static_cast<std::int64_t>(line));
+            reportStep(line);
+            if (lineBreak != LineBreakScanner::none && end == start) {
+                if (node > 0 && isBlankRun(measures_[node - 1])) {
+                    BlankRun<LineNumber> &run = blankRuns_[ends_[node - 1]];
+                    ++run.lines;
+                    ++run.apart;
+                } else {
+                    ends_[node] = static_cast<LineNumber>(blankRuns_.size());
+                    measures_[node] = kBlankRun;
+                    blankRuns_.push_back({node, 1, 1});
+                    ++node;
+                }
+            } else {
+                ends_[node] = node;
+                measures_[node] = measureLine(std::string_view(text).substr(start, end - start));
+                if (node > 0 && isShort(measures_[node])) shortLines_.push_back(node);
+                ++node;
+            }
             if (lineBreak == LineBreakScanner::none) {
-                lineCount_ = line + 1;
-                if (static_cast<std::int64_t>(lineCount_) == steps) reportStep(steps);
+                nodeCount_ = node;
+                if (line + 1 == steps) reportStep(steps);
                 return;
             }
             start = lineBreak + kLineBreak.size();
@@ -113,6 +149,8 @@ private:
         std::int64_t joins = 0;
         std::size_t kept = 0;
         LineNumber movedUp = 0; // none: the first line is never listed
+        climbed_.clear();
+        onlyClimbs_ = true;
         for (std::size_t next = 0; next < shortLines_.size(); ++next) {
             const LineNumber line = shortLines_[next];
             if (line == movedUp) {
@@ -120,17 +158,36 @@ private:
                 continue;
             }
             const LineNumber last = ends_[line];
-            const LineNumber receiver = ends_[line - 1];
-            ends_[receiver] = last;
-            ends_[last] = receiver;
-            measures_[receiver] = joined(measures_[receiver], measures_[line]);
             ++joins;
             movedUp = last + 1;
-            lastReceiver_ = receiver;
             // Joining the letter's last line leaves its line break before it
             // at the end. (A last line after a final CR LF is empty, never
             // short, so it never comes here.)
-            if (last == lineCount_ - 1) endsWithAddedBreak_ = true;
+            if (last == nodeCount_ - 1) endsWithAddedBreak_ = true;
+
+            const LineNumber before = line - 1;
+            if (isBlankRun(measures_[before])) {
+                BlankRun<LineNumber> &run = blankRuns_[ends_[before]];
+                if (run.apart > 1) {
+                    // The run's last blank line takes the short line: the
+                    // short line is now one blank line higher, unchanged.
+                    --run.apart;
+                    climbed_.push_back(ends_[before]);
+                    lastReceiver_ = line;
+                    shortLines_[kept++] = line;
+                    continue;
+                }
+                // Its only blank line takes it: the node is that line now.
+                run.apart = 0;
+                ends_[before] = before;
+                measures_[before] = Measure{0, 0};
+            }
+            onlyClimbs_ = false;
+            const LineNumber receiver = ends_[before];
+            ends_[receiver] = last;
+            ends_[last] = receiver;
+            measures_[receiver] = joined(measures_[receiver], measures_[line]);
+            lastReceiver_ = receiver;
 
             // The receiver comes right after every line listed so far; if it
             // is listed, it is the last of them.
@@ -143,36 +200,71 @@ private:
         return joins;
     }
 
-    // Rewrites the text in place with the line breaks inside every run
-    // removed. Returns the caret line: the line after the last pass's last
-    // receiver.
+    // When every join of the pass just made was a short line climbing a run
+    // of blank lines, nothing else changed, so the next passes do the same
+    // until one of those runs is down to its last blank line: makes them at
+    // once. Returns how many passes that was.
+    std::int64_t climbAtOnce()
+    {
+        if (!onlyClimbs_ || climbed_.empty()) return 0;
+        LineNumber fewest = std::numeric_limits<LineNumber>::max();
+        for (const LineNumber run : climbed_)
+            fewest = std::min(fewest, blankRuns_[run].apart);
+        const LineNumber passes = fewest - 1;
+        for (const LineNumber run : climbed_)
+            blankRuns_[run].apart -= passes;
+        return static_cast<std::int64_t>(passes);
+    }
+
+    // Rewrites the text in place without the line breaks inside every run
+    // of nodes and without the blank lines that were climbed. Returns the
+    // caret line: the line after the last pass's last receiver.
     std::int64_t writeJoinedText(std::string &text) const
     {
         std::int64_t caretLine = 0;
         std::int64_t outputLine = 0;
-        // Bytes [kept, end) are still to move down to `write`; only the line
-        // breaks that go cause a move.
+        // Bytes [kept, end) are still to move down to `write`; only what is
+        // dropped causes a move.
         std::size_t write = 0;
         std::size_t kept = 0;
-        const auto moveKept = [&](std::size_t end) {
-            if (end == kept) return;
-            if (write != kept) std::memmove(text.data() + write, text.data() + kept, end - kept);
-            write += end - kept;
+        std::size_t read = 0;
+        const auto drop = [&](std::size_t from, std::size_t to) {
+            if (from > kept) {
+                if (write != kept) std::memmove(text.data() + write, text.data() + kept, from - kept);
+                write += from - kept;
+            }
+            kept = to;
         };
         LineBreakScanner lineBreaks(text);
-        for (LineNumber first = 0; first < lineCount_;) {
-            const LineNumber last = ends_[first];
+        std::size_t nextBlankRun = 0;
+        for (LineNumber first = 0; first < nodeCount_;) {
+            const bool blankRunFirst = isBlankRun(measures_[first]);
+            const LineNumber last = blankRunFirst ? first : ends_[first];
             if (first == lastReceiver_) caretLine = outputLine + 1;
-            for (LineNumber line = first; line < last; ++line) {
+            for (LineNumber node = first; node <= last; ++node) {
+                if (nextBlankRun < blankRuns_.size() && blankRuns_[nextBlankRun].node == node) {
+                    // The blank lines still apart stay; the climbed ones go,
+                    // with the break that joined the last of them on.
+                    const BlankRun<LineNumber> &run = blankRuns_[nextBlankRun++];
+                    const std::size_t end = read + kLineBreak.size() * run.lines;
+                    drop(read + kLineBreak.size() * run.apart, end);
+                    outputLine += run.apart;
+                    read = end;
+                    lineBreaks.seek(read);
+                    continue;
+                }
                 const std::size_t lineBreak = lineBreaks.next();
-                moveKept(lineBreak);
-                kept = lineBreak + kLineBreak.size();
+                if (lineBreak == LineBreakScanner::none) {
+                    read = text.size();
+                    break;
+                }
+                read = lineBreak + kLineBreak.size();
+                if (node < last) drop(lineBreak, read);
             }
-            if (last + 1 < lineCount_) lineBreaks.next();
-            ++outputLine;
+            if (!blankRunFirst) ++outputLine;
             first = last + 1;
         }
-        moveKept(text.size());
+        drop(text.size(), text.size());
         if (endsWithAddedBreak_) {
             // A join removed a break before this one, so it fits.
             std::memcpy(text.data() + write, kLineBreak.data(), kLineBreak.size());
@@ -182,10 +274,13 @@ private:
         return caretLine;
     }
 
-    LineNumber lineCount_ = 0;
+    LineNumber nodeCount_ = 0;
     std::unique_ptr<LineNumber[]> ends_;
-    std::unique_ptr<Measure[]> measures_; // of the run that starts at each line
+    std::unique_ptr<Measure[]> measures_; // of the run that starts at each node
+    std::vector<BlankRun<LineNumber>> blankRuns_;
     std::vector<LineNumber> shortLines_;
+    std::vector<LineNumber> climbed_; // runs of blank lines climbed in the last pass
+    bool onlyClimbs_ = false;
     LineNumber lastReceiver_ = 0;
     bool endsWithAddedBreak_ = false;
 };

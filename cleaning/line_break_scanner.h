@@ -18,6 +18,13 @@ public:
 
     explicit LineBreakScanner(std::string_view text) : text_(text) {}
 
+    // Goes on from `at`, the start of a line.
+    void seek(std::size_t at)
+    {
+        next_ = at;
+        lineFeeds_ = 0;
+    }
+
     // The offset of the next CR LF's CR, or none.
     std::size_t next()
     {
