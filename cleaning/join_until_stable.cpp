@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -96,12 +95,15 @@ private:
             if (steps > 0) progress(progressPercent(step, steps));
         };
 
-        // Every line but the last ends in an LF: room enough, counted
-        // quickly. Only the entries of nodes are written, so a long run of
-        // blank lines takes no memory.
-        const auto room = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-        ends_ = std::make_unique_for_overwrite<LineNumber[]>(room);
-        measures_ = std::make_unique_for_overwrite<Measure[]>(room);
+        // Room for lines of 32 bytes on average (mail is wrapped wider);
+        // more only for letters of shorter lines. Counting the lines first
+        // would cost a search through the whole letter.
+        ends_.reserve(text.size() / 32 + 1);
+        measures_.reserve(text.size() / 32 + 1);
+        // Likewise for the short lines and the runs of blank lines, which
+        // are fewer; reserving is free until used, growing is not.
+        shortLines_.reserve(text.size() / 64 + 1);
+        blankRuns_.reserve(text.size() / 128 + 1);
         LineBreakScanner lineBreaks(text);
         std::size_t start = 0;
         LineNumber node = 0;
@@ -115,14 +117,14 @@ private:
                     ++run.lines;
                     ++run.apart;
                 } else {
-                    ends_[node] = static_cast<LineNumber>(blankRuns_.size());
-                    measures_[node] = kBlankRun;
+                    ends_.push_back(static_cast<LineNumber>(blankRuns_.size()));
+                    measures_.push_back(kBlankRun);
                     blankRuns_.push_back({node, 1, 1});
                     ++node;
                 }
             } else {
-                ends_[node] = node;
-                measures_[node] = measureLine(std::string_view(text).substr(start, end - start));
+                ends_.push_back(node);
+                measures_.push_back(measureLine(std::string_view(text).substr(start, end - start)));
                 if (node > 0 && isShort(measures_[node])) shortLines_.push_back(node);
                 ++node;
             }
@@ -275,8 +277,8 @@ private:
     }
 
     LineNumber nodeCount_ = 0;
-    std::unique_ptr<LineNumber[]> ends_;
-    std::unique_ptr<Measure[]> measures_; // of the run that starts at each node
+    std::vector<LineNumber> ends_;
+    std::vector<Measure> measures_; // of the run that starts at each node
     std::vector<BlankRun<LineNumber>> blankRuns_;
     std::vector<LineNumber> shortLines_;
     std::vector<LineNumber> climbed_; // runs of blank lines climbed in the last pass
