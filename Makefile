@@ -1,7 +1,8 @@
 # The whole set-up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Lintara
 #   make test   installs what is missing, builds and runs every test
-# Also: make bench (benchmarks), make fuzz (a longer fuzzing run).
+# Also: make bench (benchmarks), make fuzz (a longer fuzzing run),
+#   make package (a Debian package in build/).
 
 BUILD        := build
 FUZZ_BUILD   := build-fuzz
@@ -13,7 +14,7 @@ FUZZ_SECONDS ?= 300
 # make test fuzzes for this long before running the test suite.
 TEST_FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run install sanitize-build clean
+.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run install package sanitize-build clean
 
 all: build
 
@@ -70,6 +71,10 @@ fuzz-run:
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# build/lintara_<version>_<architecture>.deb, with what install lays out.
+package: build
+	@cd $(BUILD) && cpack
 
 bench: build
 	@bench/run-benchmarks $(BUILD)
