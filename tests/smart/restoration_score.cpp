@@ -1,0 +1,127 @@
+#include "smart/restoration_score.h"
+
+#include <algorithm>
+
+namespace lintara::smart {
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    for (;;) {
+        if (text.ends_with(' ') || text.ends_with('\t'))
+            text.remove_suffix(1);
+        else if (text.ends_with("\u3000"))
+            text.remove_suffix(3);
+        else
+            return text;
+    }
+}
+
+bool isBlankLine(std::string_view text) { return withoutTrailingBlanks(text).empty(); }
+
+std::size_t depthIndex(int depth) { return static_cast<std::size_t>(std::clamp(depth, 1, 3)); }
+
+} // namespace
+
+Tally &Tally::operator+=(const Tally &other)
+{
+    typedLines += other.typedLines;
+    restored += other.restored;
+    wrongJoins += other.wrongJoins;
+    wraps += other.wraps;
+    missedJoins += other.missedJoins;
+    return *this;
+}
+
+std::vector<std::string_view> trimmedLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(
+            withoutTrailingBlanks(text.substr(start, end == std::string_view::npos ? end : end - start)));
+        if (end == std::string_view::npos) return lines;
+        start = end + 2;
+    }
+}
+
+TallyByDepth scoreJoined(const GeneratedLetter &letter, std::string_view joined,
+                         const std::vector<std::int64_t> &firstInputLine)
+{
+    TallyByDepth tallies{};
+    const std::vector<std::string_view> output = trimmedLines(joined);
+    const auto inputCount = static_cast<std::int64_t>(letter.lines.size());
+    for (std::size_t group = 0; group < firstInputLine.size(); ++group) {
+        const std::int64_t first = firstInputLine[group];
+        const std::int64_t end = group + 1 < firstInputLine.size() ? firstInputLine[group + 1] : inputCount;
+        const auto originOf = [&](std::int64_t line) {
+            return letter.origin[static_cast<std::size_t>(line)];
+        };
+        const int origin = originOf(first);
+        Tally &startTally = tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(origin)])];
+        // A break the mail programs made, left in place.
+        if (first > 0 && originOf(first - 1) == origin) ++startTally.missedJoins;
+        bool onlyOneTypedLine = true;
+        for (std::int64_t line = first + 1; line < end; ++line) {
+            if (originOf(line) == originOf(line - 1)) continue;
+            onlyOneTypedLine = false;
+            ++tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(originOf(line))])].wrongJoins;
+        }
+        const bool whole =
+            (first == 0 || originOf(first - 1) != origin) && (end == inputCount || originOf(end) != origin);
+        const std::string &typed = letter.originals[static_cast<std::size_t>(origin)];
+        if (onlyOneTypedLine && whole && !isBlankLine(typed) && group < output.size() &&
+            output[group] == withoutTrailingBlanks(typed))
+            ++startTally.restored;
+    }
+    for (std::size_t line = 0; line < letter.lines.size(); ++line) {
+        const int origin = letter.origin[line];
+        Tally &tally = tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(origin)])];
+        if (line > 0 && letter.origin[line - 1] == origin)
+            ++tally.wraps;
+        else if (!isBlankLine(letter.originals[static_cast<std::size_t>(origin)]))
+            ++tally.typedLines;
+    }
+    return tallies;
+}
+
+TallyByDepth scoreRestoredInOrder(const GeneratedLetter &letter, std::string_view cleaned)
+{
+    TallyByDepth tallies{};
+    // The non-blank typed lines in the order the letter shows them.
+    std::vector<int> typed;
+    for (std::size_t line = 0; line < letter.lines.size(); ++line) {
+        const int origin = letter.origin[line];
+        if (line > 0 && letter.origin[line - 1] == origin) continue;
+        if (isBlankLine(letter.originals[static_cast<std::size_t>(origin)])) continue;
+        typed.push_back(origin);
+        ++tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(origin)])].typedLines;
+    }
+    const std::vector<std::string_view> output = trimmedLines(cleaned);
+    const std::size_t rows = typed.size();
+    const std::size_t cols = output.size();
+    std::vector<int> length((rows + 1) * (cols + 1), 0);
+    const auto at = [&](std::size_t row, std::size_t col) -> int & { return length[row * (cols + 1) + col]; };
+    const auto same = [&](std::size_t row, std::size_t col) {
+        return withoutTrailingBlanks(letter.originals[static_cast<std::size_t>(typed[row])]) == output[col];
+    };
+    for (std::size_t row = rows; row-- > 0;)
+        for (std::size_t col = cols; col-- > 0;)
+            at(row, col) =
+                same(row, col) ? at(row + 1, col + 1) + 1 : std::max(at(row + 1, col), at(row, col + 1));
+    for (std::size_t row = 0, col = 0; row < rows && col < cols;) {
+        if (same(row, col) && at(row, col) == at(row + 1, col + 1) + 1) {
+            ++tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(typed[row])])].restored;
+            ++row;
+            ++col;
+        } else if (at(row + 1, col) >= at(row, col + 1)) {
+            ++row;
+        } else {
+            ++col;
+        }
+    }
+    return tallies;
+}
+
+} // namespace lintara::smart
