@@ -359,13 +359,15 @@ void writeList(SeededRandom &random, Lines &lines)
     const std::string_view style = pick(random, kStyles);
     static constexpr std::array<std::string_view, 5> kChineseNumbers = {"一", "二", "三", "四", "五"};
     const int items = random.between(2, 5);
+    const int first = random.below(static_cast<int>(kListItems.size()));
     for (int i = 1; i <= items; ++i) {
         std::string label(style);
         if (style == "1. " || style == "1、") label = std::to_string(i) + label.substr(1);
         if (style == "(1) ") label = "(" + std::to_string(i) + ") ";
         if (style == "（1）")
             label = "（" + std::string(kChineseNumbers[static_cast<std::size_t>(i - 1)]) + "）";
-        std::string item = label + std::string(pick(random, kListItems));
+        std::string item =
+            label + std::string(kListItems[static_cast<std::size_t>(first + i) % kListItems.size()]);
         if (random.percent(50)) item += random.percent(80) ? "。" : "；";
         lines.push_back(item);
     }
@@ -376,7 +378,8 @@ void writeList(SeededRandom &random, Lines &lines)
 std::vector<std::string> writeLetter(SeededRandom &random, bool flowed)
 {
     Lines lines;
-    const bool english = random.percent(12);
+    // Letters to Taiwanese readers: English only now and then.
+    const bool english = random.percent(5);
     const Habit habit = static_cast<Habit>(random.below(3));
     // Most authors fill their lines, some keep them short.
     const int width = random.percent(75) ? random.between(56, kWidestTypedLine) : random.between(36, 56);
@@ -391,9 +394,9 @@ std::vector<std::string> writeLetter(SeededRandom &random, bool flowed)
     const int parts = random.between(1, 4);
     for (int part = 0; part < parts; ++part) {
         const int kind = random.below(100);
-        if (english || kind < 10)
+        if (english || kind < 5)
             writeEnglishParagraph(random, lines, width, flowed);
-        else if (kind < 70)
+        else if (kind < 68)
             writeParagraph(random, lines, habit, width, flowed);
         else if (kind < 80)
             writeList(random, lines);
