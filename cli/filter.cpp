@@ -5,6 +5,7 @@
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"
 #include "cleaning/line_breaks.h"
+#include "cleaning/smart_join.h"
 #include "cleaning/strip_pass.h"
 
 namespace lintara::cli {
@@ -15,6 +16,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string at(const TextPosition &position)
 {
     return "第 " + std::to_string(position.line) + " 行第 " + std::to_string(position.column) + " 字";
+}
+
+std::string smartJoinReport(const SmartJoinCounts &joins)
+{
+    return "依行寬接回" + std::to_string(joins.width) + "行\n" + "依標點與引用層次接回" +
+           std::to_string(joins.strongEvidence) + "行\n" + "依 format=flowed 軟換行接回" +
+           std::to_string(joins.flowed) + "行\n" + joinMessage(joins.total()) + "\n";
 }
 
 } // namespace
@@ -45,16 +53,27 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     makeSeparatorsCrLf(text);
     makeLineBreaksCrLf(text);
 
-    CleanedLetter cleaned = cleanLetter(std::move(text), codec->markerInLetter(trimmedMarker));
+    // A marker in the letter's own terms: a double-byte code page's letter
+    // is held as its own characters.
+    const std::string marker = codec->markerInLetter(trimmedMarker);
     Filtered filtered;
-    if (options.report) {
-        filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
-        for (const JoinCounts::Run &run : cleaned.joinsPerPass.runs())
-            for (std::int64_t pass = 0; pass < run.passes; ++pass)
-                filtered.report += joinMessage(run.joins) + "\n";
+    std::string cleanedText;
+    if (options.smart) {
+        SmartJoinResult joined = smartJoin(text, marker);
+        if (options.report) filtered.report = smartJoinReport(joined.joins);
+        cleanedText = std::move(joined.text);
+    } else {
+        CleanedLetter cleaned = cleanLetter(std::move(text), marker);
+        if (options.report) {
+            filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
+            for (const JoinCounts::Run &run : cleaned.joinsPerPass.runs())
+                for (std::int64_t pass = 0; pass < run.passes; ++pass)
+                    filtered.report += joinMessage(run.joins) + "\n";
+        }
+        cleanedText = std::move(cleaned.text);
     }
 
-    std::string cleanText = options.crlf ? std::move(cleaned.text) : crLfToLf(std::move(cleaned.text));
+    std::string cleanText = options.crlf ? std::move(cleanedText) : crLfToLf(std::move(cleanedText));
     if (byteOrderMark) cleanText.insert(0, kByteOrderMark);
     auto encoded = codec->encodeLetter(std::move(cleanText));
     if (const auto *failure = std::get_if<ConversionFailure>(&encoded))

@@ -11,6 +11,9 @@ struct Options {
     std::string encoding = "UTF-8";
     bool crlf = false;
     bool report = false;
+    // Smart joining (restores the lines the letter was written with) instead
+    // of the classic cleaning.
+    bool smart = false;
     bool help = false;
     bool version = false;
 };

@@ -61,6 +61,78 @@ TEST(Filter, HonoursMarkerCrlfAndReport)
     EXPECT_EQ(result.report, "總共吃了3個 '#'\n這次整理了1行!!\n這次整理了1行!!\n這次整理了0行!!\n");
 }
 
+Options smartOptions()
+{
+    Options options;
+    options.smart = true;
+    return options;
+}
+
+const std::string kFullLine = "下週一起圖書館的開放時間延長到晚上十點，週末則維持原來的時間，請";
+
+TEST(Filter, SmartJoiningRestoresTheTypedLines)
+{
+    const struct {
+        const char *what;
+        std::string input, output;
+    } cases[] = {
+        {"empty input", "", ""},
+        {"a wrapped tail comes back, short genuine lines stay",
+         "> > " + kFullLine + "\n> > 大家多加利用。\n> > 謝謝！\n> > 館員 小林\n",
+         kFullLine + "大家多加利用。\n謝謝！\n館員 小林\n"},
+        {"every kind of line break, indentation kept",
+         "> " + kFullLine + "\r> 大家多加利用。\r\n>\n>   　縮排",
+         kFullLine + "大家多加利用。\n\n  　縮排"},
+        {"a line starting with closing punctuation continues the one before",
+         "> 老師說：「下次上課前把訂正交給小老師。\n> 」\n", "老師說：「下次上課前把訂正交給小老師。」\n"},
+        {"a byte-order mark is kept and does not hide the first marker",
+         "\xEF\xBB\xBF> " + kFullLine + "\n> 大家多加利用。", "\xEF\xBB\xBF" + kFullLine + "大家多加利用。"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cleaned(c.input, smartOptions()).output, c.output) << c.what;
+}
+
+TEST(Filter, SmartJoiningHonoursMarkerCrlfAndReport)
+{
+    Options options = smartOptions();
+    options.markerField = " # ";
+    options.crlf = true;
+    options.report = true;
+    // A closing quote alone on its line, a line cut at the column and two
+    // format=flowed soft breaks: one join of each kind and one more flowed.
+    const std::string letter = "# 老師說：「下次上課前把訂正交給小老師。\n"
+                               "# 」\n"
+                               "#\n"
+                               "# " +
+                               kFullLine +
+                               "\n"
+                               "# 大家多加利用。\n"
+                               "#\n"
+                               "# This paragraph was sent as format=flowed, so its soft breaks \n"
+                               "# end in one space; the reader joins them back into one line \n"
+                               "# again.\n"
+                               "> 不是這個記號\n";
+    const Filtered result = cleaned(letter, options);
+    EXPECT_EQ(result.output, "老師說：「下次上課前把訂正交給小老師。」\r\n\r\n" + kFullLine +
+                                 "大家多加利用。\r\n\r\n"
+                                 "This paragraph was sent as format=flowed, so its soft breaks end in one "
+                                 "space; the reader joins them back into one line again.\r\n"
+                                 "> 不是這個記號\r\n");
+    EXPECT_EQ(result.report, "依行寬接回1行\n依標點與引用層次接回1行\n依 format=flowed 軟換行接回2行\n"
+                             "這次整理了4行!!\n");
+}
+
+TEST(Filter, SmartJoiningReadsAndWritesBig5)
+{
+    const auto big5 = TextCodec::open("BIG5");
+    ASSERT_TRUE(big5);
+    const auto inBig5 = [&](const std::string &utf8) { return std::get<std::string>(big5->encode(utf8)); };
+    Options options = smartOptions();
+    options.encoding = "BIG5";
+    EXPECT_EQ(cleaned(inBig5("> > " + kFullLine + "\n> > 大家多加利用。\n> > 謝謝！\n"), options).output,
+              inBig5(kFullLine + "大家多加利用。\n謝謝！\n"));
+}
+
 TEST(Filter, ReadsAndWritesBig5)
 {
     Options options;

@@ -7,13 +7,14 @@ namespace {
 
 TEST(Options, ReadsEveryForm)
 {
-    const auto parsed = parseOptions({"-m", "#", "--encoding=BIG5", "--crlf", "--report"});
+    const auto parsed = parseOptions({"-m", "#", "--encoding=BIG5", "--crlf", "--report", "--smart"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
     const Options &options = std::get<Options>(parsed);
     EXPECT_EQ(options.markerField, "#");
     EXPECT_EQ(options.encoding, "BIG5");
     EXPECT_TRUE(options.crlf);
     EXPECT_TRUE(options.report);
+    EXPECT_TRUE(options.smart);
 
     const auto longForm = parseOptions({"--marker", "> >", "--encoding", "CP950"});
     ASSERT_TRUE(std::holds_alternative<Options>(longForm));
@@ -23,6 +24,7 @@ TEST(Options, ReadsEveryForm)
     const auto defaults = std::get<Options>(parseOptions({}));
     EXPECT_EQ(defaults.markerField, ">");
     EXPECT_EQ(defaults.encoding, "UTF-8");
+    EXPECT_FALSE(defaults.smart);
 }
 
 TEST(Options, RejectsWhatItDoesNotKnow)

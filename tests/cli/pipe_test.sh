@@ -32,12 +32,21 @@ check "Big5 letter exits 0" test $? -eq 0
 check "Big5 output is Big5" bash -c "iconv -f BIG5 -t UTF-8 '$scratch/out' | grep -q '話ㄚ？」$'"
 check "report on standard error" grep -q "總共吃了42個 '>'" "$scratch/err"
 
+# Smart joining: the wrapped tail comes back, the short genuine lines stay.
+printf '> > 下週一起圖書館的開放時間延長到晚上十點，週末則維持原來的時間，請\n> > 大家多加利用。\n> > 謝謝！\n' |
+    "$program" --smart --report > "$scratch/out" 2> "$scratch/err"
+check "smart joining exits 0" test $? -eq 0
+check "smart joining restores the line" grep -q '^下週一起.*請大家多加利用。$' "$scratch/out"
+check "smart joining keeps the short line" grep -q '^謝謝！$' "$scratch/out"
+check "smart report on standard error" grep -q '^依行寬接回1行$' "$scratch/err"
+
 # Usage errors and the informative options.
 "$program" --no-such-option < /dev/null > /dev/null 2>&1
 check "unknown option exits 2" test $? -eq 2
 timeout 5 "$program" --encoding NO-SUCH-ENCODING < /dev/zero > /dev/null 2>&1
 check "an unknown encoding exits 2 before reading the input" test $? -eq 2
 check "help" bash -c "'$program' --help | grep -q -- '--marker'"
+check "help names smart joining" bash -c "'$program' --help | grep -q -- '--smart'"
 check "version" bash -c "'$program' --version | grep -q '^lintara-clean '"
 
 # A failing standard output is reported, not passed over: a full disk, a
