@@ -2,6 +2,7 @@
 
 #include "join_pass.h"
 #include "join_until_stable.h"
+#include "smart_join.h"
 #include "strip_pass.h"
 
 namespace lintara {
@@ -43,6 +44,22 @@ JoinCounts runJoinsUntilStable(PassHost &host)
     host.setLetterText(std::move(outcome.text), joined, caret);
     host.setProgress(0);
     return std::move(outcome.joinsPerPass);
+}
+
+std::int64_t runSmartJoinPass(PassHost &host)
+{
+    // One sweep with no steps of its own to show: the bar says it is done.
+    const std::string letter = host.letterText();
+    SmartJoinResult joined = smartJoin(letter, markerFromField(host.markerFieldText()));
+    host.setProgress(100);
+    const std::int64_t joins = joined.joins.total();
+    const bool changed = joined.text != letter;
+    host.setLetterText(std::move(joined.text), changed,
+                       changed ? CaretPlacement{CaretPlacement::Kind::EndOfText, 0}
+                               : CaretPlacement{CaretPlacement::Kind::Unchanged, 0});
+    if (!host.passesAreQuiet()) host.showMessage(joinMessage(joins));
+    host.setProgress(0);
+    return joins;
 }
 
 } // namespace lintara

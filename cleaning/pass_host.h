@@ -53,4 +53,9 @@ std::int64_t runJoinPass(PassHost &host);
 // pass, that last one's 0 included.
 JoinCounts runJoinsUntilStable(PassHost &host);
 
+// Smart joining of the whole letter as the window runs it: the bar full
+// while it works, the letter written back, "這次整理了N行!!" with the
+// number of joins unless quiet, and the bar back at 0. Returns the joins.
+std::int64_t runSmartJoinPass(PassHost &host);
+
 } // namespace lintara

@@ -1,9 +1,14 @@
 #include "letter_area.h"
 
 #include "letter_text.h"
+#include "lintara_application.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+
+#include <memory>
 
 namespace lintara::ui {
 
@@ -22,6 +27,20 @@ void LetterArea::insertFromMimeData(const QMimeData *source)
     // Only text goes into a letter; anything else on the clipboard pastes nothing.
     if (source == nullptr || !source->hasText() || isReadOnly()) return;
     pasteText(source->text());
+}
+
+void LetterArea::addContextEntry(const QString &caption, std::function<void()> run)
+{
+    contextEntries_.emplace_back(caption, std::move(run));
+}
+
+void LetterArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!contextEntries_.empty()) menu->addSeparator();
+    for (const auto &[caption, run] : contextEntries_)
+        menu->addAction(caption, this, [run = run] { runHandler(run); });
+    menu->exec(event->globalPos());
 }
 
 void LetterArea::pasteText(const QString &text)

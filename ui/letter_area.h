@@ -2,6 +2,10 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace lintara::ui {
 
 // The main window's text area. Every line break in it is a real one: the
@@ -17,9 +21,17 @@ public:
     // Inserts text at the caret in place of the selection, as pasting does.
     void pasteText(const QString &text);
 
+    // An entry of the program's own, below the toolkit's entries of the
+    // area's context menu.
+    void addContextEntry(const QString &caption, std::function<void()> run);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    std::vector<std::pair<QString, std::function<void()>>> contextEntries_;
 };
 
 } // namespace lintara::ui

@@ -153,6 +153,9 @@ void TForm1::createControls()
     ProgressBar1->setToolTip(QStringLiteral("完成率"));
     ProgressBar1->setToolTipDuration(kHintShownMs);
 
+    Memo1->addContextEntry(QStringLiteral("智慧段落整理"), [this] { SmartJoinClick(); });
+    Memo1->addContextEntry(QStringLiteral("智慧全自動"), [this] { SmartAutoClick(); });
+
     QWidget *const tabOrder[] = {Memo1,   Button6, Button4, Button5, Button1, Button2,
                                  Button3, Button7, Button8, Button9, Edit1};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
@@ -260,6 +263,25 @@ void TForm1::Button9Click()
     } catch (...) {
         // A run cut short by an error (say, memory running out on a huge
         // letter) shows what it had got to, and the commands speak again.
+        FAutoRunning = false;
+        flushPendingLetter();
+        throw;
+    }
+    FAutoRunning = false;
+}
+
+void TForm1::SmartJoinClick() { runSmartJoinPass(*this); }
+
+void TForm1::SmartAutoClick()
+{
+    FAutoRunning = true;
+    try {
+        Button4Click();
+        Button6Click();
+        runSmartJoinPass(*this);
+        Button3Click();
+        Button4Click();
+    } catch (...) {
         FAutoRunning = false;
         flushPendingLetter();
         throw;

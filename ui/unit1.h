@@ -46,7 +46,10 @@ public:
     void Button7Click(); // demonstration letter
     void Button8Click(); // version and usage window
     void Button9Click(); // automatic run
-    void Image1Click();  // About window
+    // Reached from the text area's context menu.
+    void SmartJoinClick(); // "智慧段落整理": smart joining of the area's letter
+    void SmartAutoClick(); // "智慧全自動": the automatic run with smart joining
+    void Image1Click();    // About window
     void FormCreate();
     void FormActivate();
 

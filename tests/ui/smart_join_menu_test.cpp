@@ -1,0 +1,111 @@
+// Smart joining from the text area's context menu: "智慧段落整理" on the
+// area's letter, "智慧全自動" from clipboard to clipboard.
+
+#include "text_area_line_list.h"
+#include "unit1.h"
+#include "widget_test_support.h"
+
+#include "ui/letter_text.h"
+
+#include "cleaning/line_breaks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace lintara::ui {
+namespace {
+
+using testing::answerMessageBoxes;
+using testing::crlf;
+
+// A line the mail program cut at its column, a short genuine line, and a
+// poem the classic cleaning would glue together.
+const std::string kQuoted = crlf("> 我們下週三下午兩點在三樓會議室開會，請大家準時出席，並先看過附|"
+                                 "> 件資料，好的。|"
+                                 "> 謝謝|"
+                                 ">|"
+                                 "> > 春眠不覺曉，|"
+                                 "> > 處處聞啼鳥。");
+const std::string kRebuilt =
+    crlf("我們下週三下午兩點在三樓會議室開會，請大家準時出席，並先看過附件資料，好的。|"
+         "謝謝|"
+         "|"
+         "春眠不覺曉，|"
+         "處處聞啼鳥。");
+
+std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
+
+class SmartJoinMenu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form1->Button4Click();
+        Form1->Edit1->setText(QStringLiteral(">"));
+        Form1->ProgressBar1->setValue(0);
+    }
+};
+
+TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
+{
+    QStringList captions;
+    QTimer::singleShot(0, [&captions] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (const QAction *action : menu->actions())
+            captions << (action->isSeparator() ? QStringLiteral("|") : action->text());
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            Form1->Memo1->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(Form1->Memo1->viewport(), &event);
+
+    ASSERT_GE(captions.size(), 4) << captions.join(u',').toStdString();
+    EXPECT_EQ(
+        captions.mid(captions.size() - 3),
+        (QStringList{QStringLiteral("|"), QStringLiteral("智慧段落整理"), QStringLiteral("智慧全自動")}));
+    EXPECT_GT(captions.indexOf(QStringLiteral("|")), 0) << "the toolkit's entries come first";
+}
+
+TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
+{
+    Form1->Memo1->setPlainText(textFromLetter(kQuoted));
+    int barWhileOpen = -1;
+    const auto messages = answerMessageBoxes(
+        [] { Form1->SmartJoinClick(); }, [&barWhileOpen] { barWhileOpen = Form1->ProgressBar1->value(); });
+    EXPECT_EQ(areaText(), kRebuilt);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("這次整理了1行!!")});
+    EXPECT_EQ(barWhileOpen, 100);
+    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+}
+
+TEST_F(SmartJoinMenu, UsesTheMarkerInTheField)
+{
+    Form1->Edit1->setText(QStringLiteral(" # "));
+    Form1->Memo1->setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
+    answerMessageBoxes([] { Form1->SmartJoinClick(); });
+    EXPECT_EQ(areaText(), crlf("甲|乙"));
+}
+
+TEST_F(SmartJoinMenu, AutomaticRunGoesFromClipboardToClipboardSilently)
+{
+    Form1->Memo1->setPlainText(QStringLiteral("typed before"));
+    QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(kQuoted)));
+    const auto messages = answerMessageBoxes([] { Form1->SmartAutoClick(); });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), textFromLetter(crLfToLf(kRebuilt)));
+    EXPECT_TRUE(Form1->Memo1->document()->isEmpty());
+    EXPECT_FALSE(Form1->FAutoRunning);
+    // The commands speak again afterwards.
+    Form1->Memo1->setPlainText(textFromLetter(kQuoted));
+    EXPECT_EQ(answerMessageBoxes([] { Form1->SmartJoinClick(); }).size(), 1u);
+}
+
+} // namespace
+} // namespace lintara::ui
