@@ -1,13 +1,13 @@
 #!/bin/bash
 # Starts Lintara on its own Xvfb display as a user would, fills the clipboard
 # with xclip, clicks with xdotool and reads the clipboard back.
-# Usage: e2e_test.sh LINTARA LINTARA_CLEAN DEMO_LETTER CLIPBOARD_KEEPER
+# Usage: e2e_test.sh LINTARA DEMO_LETTER CLEANED_DEMO_LETTER CLIPBOARD_KEEPER
 set -u
 source "$(dirname "$0")/../check.sh"
 source "$(dirname "$0")/x_display.sh"
 program=$1
-cleaner=$2
-demo=$3
+demo=$2
+cleaned_demo=$3
 keeper=$4
 scratch=$(mktemp -d)
 
@@ -47,8 +47,7 @@ xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
 click_at "$main" 385 16
 sleep 1
 timeout 10 xclip -selection clipboard -o > "$scratch/clipboard.txt" 2> /dev/null
-"$cleaner" < "$demo" > "$scratch/expected.txt"
-check "the automatic run leaves the cleaned letter on the clipboard" cmp -s "$scratch/clipboard.txt" "$scratch/expected.txt"
+check "the automatic run leaves the cleaned letter on the clipboard" cmp -s "$scratch/clipboard.txt" "$cleaned_demo"
 
 # "示範文件", then "2.吃掉">"": its message box is answered with Enter.
 click_at "$main" 486 15
@@ -125,23 +124,30 @@ check "the keeper ends once another program takes the clipboard" eventually 50 n
 check "and that program's text is the one pasted" pastes "$scratch/newer.txt"
 
 check "全自動 then 6.不搞了 ends Lintara" clean_and_quit "$program" "$demo"
-check "the cleaned letter can still be pasted after Lintara quit" eventually 100 pastes "$scratch/expected.txt"
+check "the cleaned letter can still be pasted after Lintara quit" eventually 100 pastes "$cleaned_demo"
 
 # Started with -display, Lintara's keeper goes to that display too, whatever
 # DISPLAY says.
 printf '#!/bin/sh\nDISPLAY=:65000 exec "%s" -display "%s"\n' "$program" "$DISPLAY" > "$scratch/elsewhere"
 chmod +x "$scratch/elsewhere"
 check "Lintara started with -display ends too" clean_and_quit "$scratch/elsewhere" "$demo"
-check "its cleaned letter can be pasted after it quit" eventually 100 pastes "$scratch/expected.txt"
+check "its cleaned letter can be pasted after it quit" eventually 100 pastes "$cleaned_demo"
 
 # A letter of several megabytes, more than fits in one X request: the keeper
-# hands it over in pieces (INCR).
+# hands it over in pieces (INCR). The letter is the demonstration letter
+# many times over, and its cleaned form the cleaned demonstration letter as
+# many times: each copy ends in a line break and its last line is "> >",
+# which becomes empty, and the next copy starts with "> >" too; an empty
+# line is never joined and its 28-byte second line is not short, so no join
+# reaches across copies and each copy cleans as it does alone.
 cp "$demo" "$scratch/large.txt"
+cp "$cleaned_demo" "$scratch/large-expected.txt"
 while [ "$(stat -c %s "$scratch/large.txt")" -lt 6000000 ]; do
     cat "$scratch/large.txt" "$scratch/large.txt" > "$scratch/larger.txt"
     mv "$scratch/larger.txt" "$scratch/large.txt"
+    cat "$scratch/large-expected.txt" "$scratch/large-expected.txt" > "$scratch/larger.txt"
+    mv "$scratch/larger.txt" "$scratch/large-expected.txt"
 done
-"$cleaner" < "$scratch/large.txt" > "$scratch/large-expected.txt"
 check "the large cleaned letter is over 5 MB" test "$(stat -c %s "$scratch/large-expected.txt")" -gt 5000000
 check "全自動 then 6.不搞了 ends Lintara with a large letter" clean_and_quit "$program" "$scratch/large.txt"
 check "the large cleaned letter can still be pasted after Lintara quit" \
@@ -163,7 +169,7 @@ chmod +x "$scratch/noting/lintara-clipboard-keeper"
 manager=$!
 check "the test clipboard manager runs" eventually 50 grep -qs ready "$scratch/manager.log"
 check "全自動 then 6.不搞了 ends Lintara beside a clipboard manager" clean_and_quit "$scratch/noting/lintara" "$demo"
-check "the cleaned letter is on the clipboard after Lintara quit" eventually 100 pastes "$scratch/expected.txt"
+check "the cleaned letter is on the clipboard after Lintara quit" eventually 100 pastes "$cleaned_demo"
 check "no keeper is started beside a clipboard manager" test ! -e "$scratch/noting/lintara-clipboard-keeper.started"
 kill "$manager" 2> /dev/null
 

@@ -11,9 +11,7 @@
 #include "unit2.h"
 #include "unit3.h"
 
-#include "cleaning/clean_letter.h"
 #include "reference/reference_passes.h"
-#include "cleaning/line_breaks.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -225,9 +223,10 @@ TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
     EXPECT_EQ(Form1->FJoinedCount, 0);
     EXPECT_EQ(Form1->ProgressBar1->value(), 0);
 
-    std::string expected = crLfToLf(cleanLetter(DemoText + "\r\n", ">").text);
+    // The area held the letter and the empty line after it: the cleaned
+    // letter with one more line break.
+    const std::string expected = testing::cleanedDemoLetterFile() + "\n";
     EXPECT_EQ(clipboardText().toStdString(), expected);
-    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 21); // 21 counted lines
 
     // A second run finds nothing more to do.
     answerMessageBoxes([] { Form1->Button9Click(); });
@@ -292,14 +291,22 @@ TEST_F(MainWindow, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
 
 TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
 {
+    // The demonstration letter over and over: each copy cleans as it does
+    // alone (it begins and ends with an empty line, and an empty line is
+    // never joined), so the cleaned letter is the cleaned copies in a row.
+    const std::string cleanedDemo = testing::cleanedDemoLetterFile();
     std::string letter;
+    std::string cleaned;
     letter.reserve(101'000'000);
-    while (letter.size() < 100'000'000) letter += DemoText;
+    cleaned.reserve(101'000'000);
+    while (letter.size() < 100'000'000) {
+        letter += DemoText;
+        cleaned += cleanedDemo;
+    }
     setClipboard(textFromLetter(letter));
     answerMessageBoxes([] { Form1->Button9Click(); });
-    const std::string cleaned = cleanLetter(letter, ">").text;
     // Not EXPECT_EQ: a failure would print two hundred megabytes.
-    EXPECT_TRUE(letterFromText(clipboardText()) == cleaned) << "the clipboard does not hold the cleaned letter";
+    EXPECT_TRUE(clipboardText().toStdString() == cleaned) << "the clipboard does not hold the cleaned letter";
     EXPECT_EQ(areaText(), "");
 }
 

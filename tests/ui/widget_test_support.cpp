@@ -43,13 +43,21 @@ OpenedAddresses::~OpenedAddresses()
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
-std::string demoLetterFile()
+namespace {
+
+std::string fileContents(const char *path)
 {
-    std::ifstream file(LINTARA_DEMO_LETTER, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     std::stringstream content;
     content << file.rdbuf();
     return content.str();
 }
+
+} // namespace
+
+std::string demoLetterFile() { return fileContents(LINTARA_DEMO_LETTER); }
+
+std::string cleanedDemoLetterFile() { return fileContents(LINTARA_CLEANED_DEMO_LETTER); }
 
 std::string crlf(const std::string &lines)
 {

@@ -32,6 +32,9 @@ public slots:
 // The demonstration letter file as it is on disk (UTF-8, CR LF).
 std::string demoLetterFile();
 
+// The demonstration letter as cleaned, read from its golden file (LF).
+std::string cleanedDemoLetterFile();
+
 // A letter with "|" for each CR LF.
 std::string crlf(const std::string &lines);
 
