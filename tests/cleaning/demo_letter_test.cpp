@@ -5,25 +5,16 @@
 #include "cleaning/line_breaks.h"
 #include "cleaning/memory_line_list.h"
 #include "cleaning/strip_pass.h"
-#include "cli/text_codec.h"
+#include "support/bar_values.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 namespace lintara {
 namespace {
-
-std::string demoLetter()
-{
-    std::ifstream file(LINTARA_DEMO_LETTER, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 std::vector<std::string> splitLines(const std::string &text)
 {
@@ -39,15 +30,14 @@ std::vector<std::string> splitLines(const std::string &text)
 
 std::string big5(const std::string &utf8)
 {
-    const auto codec = cli::TextCodec::open("BIG5");
-    auto encoded = codec->encode(utf8);
-    EXPECT_TRUE(std::holds_alternative<std::string>(encoded)) << utf8;
-    return std::holds_alternative<std::string>(encoded) ? std::get<std::string>(encoded) : std::string();
+    const std::optional<std::string> bytes = testtext::big5Bytes(utf8);
+    EXPECT_TRUE(bytes.has_value()) << utf8;
+    return bytes.value_or(std::string());
 }
 
 TEST(DemoLetter, HasTheFormOfATwiceQuotedLetter)
 {
-    const std::string letter = demoLetter();
+    const std::string letter = testtext::demoLetterFile();
     const std::vector<std::string> lines = splitLines(letter);
     ASSERT_EQ(lines.size(), 22u) << "21 lines, each ending in CR LF";
     EXPECT_EQ(lines.back(), "");
@@ -76,16 +66,15 @@ TEST(DemoLetter, HasTheFormOfATwiceQuotedLetter)
 TEST(DemoLetter, StripsIn42CyclesThenJoinsItsOneShortLine)
 {
     MemoryLineList area;
-    area.append(demoLetter());
+    area.append(testtext::demoLetterFile());
     ASSERT_EQ(area.count(), 22);
 
-    std::vector<int> bar;
-    const StripOutcome stripped =
-        stripQuoteMarkers(area.text(), ">", [&bar](int percent) { bar.push_back(percent); });
+    testtext::BarValues bar;
+    const StripOutcome stripped = stripQuoteMarkers(area.text(), ">", bar.recorder());
     EXPECT_EQ(stripped.cycles, 42);
     EXPECT_EQ(stripMessage(stripped.cycles, ">"), "總共吃了42個 '>'");
-    EXPECT_EQ(bar, (std::vector<int>{0, 5, 9, 14, 18, 23, 27, 32, 36, 41, 45, 50, 55, 59, 64, 68, 73, 77, 82,
-                                     86, 91, 95, 100}));
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 5, 9, 14, 18, 23, 27, 32, 36, 41, 45, 50, 55, 59, 64, 68, 73, 77,
+                                            82, 86, 91, 95, 100}));
     for (const std::string &line : splitLines(stripped.text)) EXPECT_NE(line.rfind(">", 0), 0u) << line;
 
     const JoinOutcome first = joinShortLines(stripped.text);

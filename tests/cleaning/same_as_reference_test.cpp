@@ -9,13 +9,15 @@
 #include "cleaning/strip_pass.h"
 #include "reference/random_letters.h"
 #include "reference/reference_passes.h"
-#include "test_text.h"
+#include "support/bar_values.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
 namespace lintara {
 namespace {
 
+using testtext::BarValues;
 using testtext::bars;
 
 // Byte offset where line `line` of a CR LF text starts.
@@ -36,12 +38,11 @@ TEST(SameAsReference, StrippingPass)
         MemoryLineList lines(text);
         const reference::PassRecord expected = reference::stripPass(lines, field);
 
-        std::vector<int> bar;
-        const StripOutcome outcome =
-            stripQuoteMarkers(text, markerFromField(field), [&bar](int percent) { bar.push_back(percent); });
+        BarValues bar;
+        const StripOutcome outcome = stripQuoteMarkers(text, markerFromField(field), bar.recorder());
         ASSERT_EQ(bars(outcome.text), bars(lines.text())) << bars(text) << " marker [" << field << "]";
         ASSERT_EQ(outcome.cycles, expected.count) << bars(text) << " marker [" << field << "]";
-        ASSERT_EQ(bar, expected.progress) << bars(text);
+        ASSERT_EQ(bar.values, expected.progress) << bars(text);
         ASSERT_EQ(lines.caret(), lines.text().size()) << bars(text); // the caret ends at the end
     }
 }
@@ -55,11 +56,11 @@ TEST(SameAsReference, JoiningPassesUntilNothingJoins)
         for (int pass = 1;; ++pass) {
             const std::size_t caretBefore = lines.caret();
             const reference::PassRecord expected = reference::joinPass(lines);
-            std::vector<int> bar;
-            JoinOutcome outcome = joinShortLines(text, [&bar](int percent) { bar.push_back(percent); });
+            BarValues bar;
+            JoinOutcome outcome = joinShortLines(text, bar.recorder());
             ASSERT_EQ(bars(outcome.text), bars(lines.text())) << bars(text) << " pass " << pass;
             ASSERT_EQ(outcome.joins, expected.count) << bars(text) << " pass " << pass;
-            ASSERT_EQ(bar, expected.progress) << bars(text) << " pass " << pass;
+            ASSERT_EQ(bar.values, expected.progress) << bars(text) << " pass " << pass;
             if (outcome.joins > 0)
                 ASSERT_EQ(lineStart(outcome.text, outcome.caretLine), lines.caret()) << bars(text);
             else

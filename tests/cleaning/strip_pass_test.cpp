@@ -1,6 +1,7 @@
 #include "cleaning/strip_pass.h"
 
-#include "test_text.h"
+#include "support/bar_values.h"
+#include "support/test_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace lintara {
 namespace {
 
 using testtext::bars;
+using testtext::BarValues;
 using testtext::crlf;
 
 TEST(StripPass, RemovesMarkersAndSpacesCycleByCycle)
@@ -65,12 +67,11 @@ TEST(StripPass, WorksOnEveryLineAndKeepsTheBreaks)
         {"> x\r> y|\n> z", "x\r> y|\n> z", 1, {0, 50, 100}}, // lone CR and LF are no line breaks
     };
     for (const auto &c : cases) {
-        std::vector<int> bar;
-        const StripOutcome outcome =
-            stripQuoteMarkers(crlf(c.text), ">", [&bar](int percent) { bar.push_back(percent); });
+        BarValues bar;
+        const StripOutcome outcome = stripQuoteMarkers(crlf(c.text), ">", bar.recorder());
         EXPECT_EQ(bars(outcome.text), bars(crlf(c.result))) << bars(crlf(c.text));
         EXPECT_EQ(outcome.cycles, c.cycles) << bars(crlf(c.text));
-        EXPECT_EQ(bar, c.bar) << bars(crlf(c.text));
+        EXPECT_EQ(bar.values, c.bar) << bars(crlf(c.text));
     }
 }
 

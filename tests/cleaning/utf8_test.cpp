@@ -28,5 +28,20 @@ TEST(Utf8Validation, FindsTheFirstIllFormedByte)
     for (const auto &c : cases) EXPECT_EQ(firstInvalidByte(c.text), c.bad) << testing::PrintToString(c.text);
 }
 
+TEST(Big5Width, CountsEveryCharacterBeyondAsciiAsTwoBytes)
+{
+    const struct {
+        std::string_view text;
+        std::int64_t width;
+    } cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"中文", 4},
+        {"話ㄚ？」", 8},
+        {"é😀", 4}, // characters Big5 lacks count as double-byte ones
+    };
+    for (const auto &c : cases) EXPECT_EQ(big5Width(c.text), c.width) << c.text;
+}
+
 } // namespace
 } // namespace lintara::utf8

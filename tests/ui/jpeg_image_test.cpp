@@ -1,5 +1,7 @@
 #include "ui/jpeg_image.h"
 
+#include "support/test_files.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -7,8 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,7 @@ namespace {
 
 QByteArray readPicture(const std::string &name)
 {
-    std::ifstream in(std::string(LINTARA_PICTURES_DIR) + "/" + name, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = testtext::fileContents(std::string(LINTARA_PICTURES_DIR) + "/" + name);
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 

@@ -12,6 +12,8 @@
 #include "unit3.h"
 
 #include "reference/reference_passes.h"
+#include "support/test_files.h"
+#include "support/test_text.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -32,7 +34,7 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
-using testing::crlf;
+using testtext::crlf;
 
 std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
 
@@ -58,7 +60,7 @@ TEST_F(MainWindow, StartsEmptyWithItsCaptionAndMarker)
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(">"));
     EXPECT_EQ(Form1->ProgressBar1->value(), 0);
     EXPECT_EQ(Form1->size(), QSize(604, 404));
-    EXPECT_EQ(DemoText, testing::demoLetterFile()); // taken from the area's initial lines
+    EXPECT_EQ(DemoText, testtext::demoLetterFile()); // taken from the area's initial lines
     EXPECT_EQ(Form1->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
@@ -225,7 +227,7 @@ TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
 
     // The area held the letter and the empty line after it: the cleaned
     // letter with one more line break.
-    const std::string expected = testing::cleanedDemoLetterFile() + "\n";
+    const std::string expected = testtext::cleanedDemoLetterFile() + "\n";
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // A second run finds nothing more to do.
@@ -294,7 +296,7 @@ TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
     // The demonstration letter over and over: each copy cleans as it does
     // alone (it begins and ends with an empty line, and an empty line is
     // never joined), so the cleaned letter is the cleaned copies in a row.
-    const std::string cleanedDemo = testing::cleanedDemoLetterFile();
+    const std::string cleanedDemo = testtext::cleanedDemoLetterFile();
     std::string letter;
     std::string cleaned;
     letter.reserve(101'000'000);

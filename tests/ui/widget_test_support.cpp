@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
-#include <sstream>
 
 namespace lintara::ui::testing {
 
@@ -41,32 +39,6 @@ OpenedAddresses::~OpenedAddresses()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-}
-
-namespace {
-
-std::string fileContents(const char *path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-} // namespace
-
-std::string demoLetterFile() { return fileContents(LINTARA_DEMO_LETTER); }
-
-std::string cleanedDemoLetterFile() { return fileContents(LINTARA_CLEANED_DEMO_LETTER); }
-
-std::string crlf(const std::string &lines)
-{
-    std::string text;
-    for (const char c : lines) {
-        if (c == '|') text += "\r\n";
-        else text += c;
-    }
-    return text;
 }
 
 } // namespace lintara::ui::testing

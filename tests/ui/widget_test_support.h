@@ -5,7 +5,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace lintara::ui::testing {
@@ -28,14 +27,5 @@ public:
 public slots:
     void open(const QUrl &address) { opened.push_back(address); }
 };
-
-// The demonstration letter file as it is on disk (UTF-8, CR LF).
-std::string demoLetterFile();
-
-// The demonstration letter as cleaned, read from its golden file (LF).
-std::string cleanedDemoLetterFile();
-
-// A letter with "|" for each CR LF.
-std::string crlf(const std::string &lines);
 
 } // namespace lintara::ui::testing

@@ -11,8 +11,10 @@ inline std::string crlf(std::string_view lines)
 {
     std::string text;
     for (const char c : lines) {
-        if (c == '|') text += "\r\n";
-        else text += c;
+        if (c == '|')
+            text += "\r\n";
+        else
+            text += c;
     }
     return text;
 }
