@@ -4,16 +4,16 @@
 # Usage: clipboard_keeper_test.sh CLIPBOARD_KEEPER
 set -u
 source "$(dirname "$0")/../check.sh"
-source "$(dirname "$0")/x_display.sh"
+source "$(dirname "$0")/x11_session.sh"
 keeper=$1
 scratch=$(mktemp -d)
 cleanup() {
-    kill ${keeping:-} "${xvfb:-}" 2> /dev/null
-    wait 2> /dev/null
+    kill ${keeping:-} 2> /dev/null
+    stop_x_session
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-check "Xvfb runs" start_display "$scratch/xvfb.log"
+check "Xvfb runs" start_x_server
 
 # keep FILE: a keeper serving FILE in the background; keeping is its pid.
 keep() {
@@ -52,7 +52,7 @@ check "and nothing was put on the clipboard" status_of 1 timeout 10 xclip -selec
 printf 'café au lait\n' > "$scratch/latin.txt"
 printf 'caf\351 au lait\n' > "$scratch/latin.iso8859-1"
 keep "$scratch/latin.txt"
-check "the keeper serves the text" eventually 50 pastes "$scratch/latin.txt"
+check "the keeper serves the text" wait_until 5 pastes "$scratch/latin.txt"
 for target in TARGETS TIMESTAMP UTF8_STRING "text/plain;charset=utf-8" TEXT STRING; do
     check "it offers $target" offers "$target"
 done
@@ -74,7 +74,7 @@ stop_keeping
 # Chinese text: no STRING, and TEXT comes as UTF-8.
 printf '　　第二天老師拿起成績單\n' > "$scratch/chinese.txt"
 keep "$scratch/chinese.txt"
-check "the keeper serves Chinese text" eventually 50 pastes "$scratch/chinese.txt"
+check "the keeper serves Chinese text" wait_until 5 pastes "$scratch/chinese.txt"
 check "it does not offer STRING for it" does_not_offer STRING
 check "it refuses STRING for it" status_of 1 paste_as STRING
 check "TEXT is the text in UTF-8" cmp -s <(paste_as TEXT) "$scratch/chinese.txt"
@@ -84,7 +84,7 @@ stop_keeping
 # A requestor that gives up midway disturbs nobody.
 head -c 4000000 /dev/urandom | base64 > "$scratch/large.txt"
 keep "$scratch/large.txt"
-check "the keeper serves a large text" eventually 50 pastes "$scratch/large.txt"
+check "the keeper serves a large text" wait_until 5 pastes "$scratch/large.txt"
 check "it sends a large text in pieces" bash -c "/usr/bin/python3 '$(dirname "$0")/first_reply_type.py' | grep -qx INCR"
 check "after a requestor gave up midway, the large text still comes whole" pastes "$scratch/large.txt"
 both_paste_whole() {
@@ -97,6 +97,6 @@ check "two requestors at once both get it whole" both_paste_whole "$scratch/larg
 # It ends by itself when the X server goes away.
 kill "$xvfb"
 wait "$xvfb" 2> /dev/null
-check "the keeper ends when the X server goes away" eventually 50 has_ended
+check "the keeper ends when the X server goes away" wait_until 5 has_ended
 
 report

@@ -3,8 +3,9 @@
 # with xclip, clicks with xdotool and reads the clipboard back.
 # Usage: e2e_test.sh LINTARA DEMO_LETTER CLEANED_DEMO_LETTER CLIPBOARD_KEEPER
 set -u
-source "$(dirname "$0")/../check.sh"
-source "$(dirname "$0")/x_display.sh"
+here=$(dirname "$0")
+source "$here/../check.sh"
+source "$here/x11_session.sh"
 program=$1
 demo=$2
 cleaned_demo=$3
@@ -13,59 +14,71 @@ scratch=$(mktemp -d)
 
 cleanup() {
     kill "${lintara:-}" 2> /dev/null
-    kill "${xvfb:-}" 2> /dev/null
-    wait 2> /dev/null
+    stop_x_session
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-start_display "$scratch/xvfb.log"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+check "Xvfb runs" start_x_server
 
-wait_until_gone() { # window id
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^lintara\$" 2> /dev/null | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    return 1
-}
+# Where the slide-in ends without a window manager: the main window comes
+# down from -350 by 0, 30, 60, ... pixels until it passes 20 pixels above
+# its centred top (310 for 404 pixels on 1024), so its top stops at 490.
+slide_end=490
+wait_until_slid_in() { wait_until 10 has_outer_top "$1" "$slide_end"; }
+
+is_shown() { xdotool search --onlyvisible --name . 2> /dev/null | grep -qx "$1"; }
+is_hidden() { ! is_shown "$1"; }
+has_quit() { ! kill -0 "$lintara" 2> /dev/null; }
 
 answer_with_enter() { # window id of a message box
     xdotool windowfocus --sync "$1" 2> /dev/null
     xdotool key Return
 }
 
+# clean_and_quit LINTARA LETTER: the way Lintara is used most: the letter on
+# the clipboard, "全自動", "6.不搞了". Succeeds once Lintara has quit.
+clean_and_quit() {
+    "$1" > /dev/null 2>&1 &
+    lintara=$!
+    main=$(find_window "^Lintara v1.3") || return 1
+    wait_until_slid_in "$main" || return 1
+    xclip -selection clipboard -i < "$2" > /dev/null 2>&1
+    click_at "$main" 385 16 # 全自動
+    click_at "$main" 130 44 # 6.不搞了
+    wait_until 30 has_quit || return 1
+    lintara=
+}
+
 "$program" > "$scratch/lintara.log" 2>&1 &
 lintara=$!
-main=$(wait_for_window "^Lintara v1.3")
+main=$(find_window "^Lintara v1.3")
 check "the main window appears" test -n "$main"
-sleep 0.5 # the slide-in
+check "the slide-in ends with the top at $slide_end" wait_until_slid_in "$main"
 
 # The automatic run: the demonstration letter on the clipboard, "全自動", the
 # cleaned letter back on the clipboard.
 # xclip stays behind to serve the selection: keep it off our output.
 xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
 click_at "$main" 385 16
-sleep 1
-timeout 10 xclip -selection clipboard -o > "$scratch/clipboard.txt" 2> /dev/null
-check "the automatic run leaves the cleaned letter on the clipboard" cmp -s "$scratch/clipboard.txt" "$cleaned_demo"
+check "the automatic run leaves the cleaned letter on the clipboard" wait_until 10 pastes "$cleaned_demo"
 
 # "示範文件", then "2.吃掉">"": its message box is answered with Enter.
 click_at "$main" 486 15
 click_at "$main" 130 16
-box=$(wait_for_window "^lintara\$")
+box=$(find_window "^lintara\$")
 check "stripping shows its message box" test -n "$box"
 if [ -n "$box" ]; then
     answer_with_enter "$box"
-    check "Enter closes the message box" wait_until_gone "$box"
+    check "Enter closes the message box" wait_until 10 is_hidden "$box"
 fi
 
 # "4.Copy全文" shows that no marker is left, then its box is answered too.
 click_at "$main" 300 16
-box=$(wait_for_window "^lintara\$")
+box=$(find_window "^lintara\$")
 check "copying shows its message box" test -n "$box"
 if [ -n "$box" ]; then
     answer_with_enter "$box"
-    wait_until_gone "$box"
+    wait_until 10 is_hidden "$box"
 fi
 timeout 10 xclip -selection clipboard -o > "$scratch/stripped.txt" 2> /dev/null
 check "the copied text is the stripped letter" grep -q '^老師，我爸爸說他閉著眼睛也會簽，我哪敢不相信他的$' "$scratch/stripped.txt"
@@ -77,27 +90,22 @@ information_window() { # name regex, opening x y on the main window, closing x y
     local name=$1
     click_at "$main" "$2" "$3"
     local window
-    window=$(wait_for_window "$name")
+    window=$(find_window "$name")
     check "$name appears" test -n "$window"
     [ -n "$window" ] || return
     click_at "$main" 130 44
-    check "the main window ignores clicks while $name is open" kill -0 "$lintara"
     click_at "$window" "$4" "$5"
-    check "the closing button hides $name" wait_until_hidden "$window"
-}
-wait_until_hidden() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "." 2> /dev/null | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    return 1
+    check "the closing button hides $name" wait_until 10 is_hidden "$window"
+    # The program takes the clicks in order: by the time the second has
+    # hidden the window, the first had its effect, if it had any.
+    check "the main window ignored 6.不搞了 while $name was open" bash -c "kill -0 $lintara && xwininfo -id $main | grep -q IsViewable"
 }
 information_window "^說明\$" 568 30 155 288
 information_window "^版本/使用說明\$" 486 44 262 359
 
 # "6.不搞了" ends the program with status 0.
 click_at "$main" 130 44
-for _ in $(seq 50); do kill -0 "$lintara" 2> /dev/null || break; sleep 0.1; done
+wait_until 10 has_quit
 if kill -0 "$lintara" 2> /dev/null; then
     status=timeout
 else
@@ -110,7 +118,7 @@ check "quitting exits with status 0" test "$status" = 0
 # Without a clipboard manager the text Lintara copied last outlives it all
 # the same: a keeper process serves it, out of sight, until another program
 # takes the clipboard.
-check "the copied letter can still be pasted after Lintara quit" eventually 100 pastes "$scratch/stripped.txt"
+check "the copied letter can still be pasted after Lintara quit" wait_until 10 pastes "$scratch/stripped.txt"
 keepers=$(keeper_pids "$keeper")
 check "one clipboard keeper serves it" test "$(wc -w <<< "$keepers")" = 1
 if [ "$(wc -w <<< "$keepers")" = 1 ]; then
@@ -120,18 +128,18 @@ check "the keeper has a window" bash -c "xdotool search --name '^lintara clipboa
 check "the keeper shows no window" bash -c "! xdotool search --onlyvisible --name '^lintara clipboard keeper\$' | grep -q ."
 printf 'newer' > "$scratch/newer.txt"
 xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
-check "the keeper ends once another program takes the clipboard" eventually 50 no_keeper "$keeper"
+check "the keeper ends once another program takes the clipboard" wait_until 5 no_keeper "$keeper"
 check "and that program's text is the one pasted" pastes "$scratch/newer.txt"
 
 check "全自動 then 6.不搞了 ends Lintara" clean_and_quit "$program" "$demo"
-check "the cleaned letter can still be pasted after Lintara quit" eventually 100 pastes "$cleaned_demo"
+check "the cleaned letter can still be pasted after Lintara quit" wait_until 10 pastes "$cleaned_demo"
 
 # Started with -display, Lintara's keeper goes to that display too, whatever
 # DISPLAY says.
 printf '#!/bin/sh\nDISPLAY=:65000 exec "%s" -display "%s"\n' "$program" "$DISPLAY" > "$scratch/elsewhere"
 chmod +x "$scratch/elsewhere"
 check "Lintara started with -display ends too" clean_and_quit "$scratch/elsewhere" "$demo"
-check "its cleaned letter can be pasted after it quit" eventually 100 pastes "$cleaned_demo"
+check "its cleaned letter can be pasted after it quit" wait_until 10 pastes "$cleaned_demo"
 
 # A letter of several megabytes, more than fits in one X request: the keeper
 # hands it over in pieces (INCR). The letter is the demonstration letter
@@ -151,12 +159,12 @@ done
 check "the large cleaned letter is over 5 MB" test "$(stat -c %s "$scratch/large-expected.txt")" -gt 5000000
 check "全自動 then 6.不搞了 ends Lintara with a large letter" clean_and_quit "$program" "$scratch/large.txt"
 check "the large cleaned letter can still be pasted after Lintara quit" \
-    eventually 100 pastes "$scratch/large-expected.txt"
+    wait_until 10 pastes "$scratch/large-expected.txt"
 check "the large letter goes in pieces" \
     bash -c "/usr/bin/python3 '$(dirname "$0")/first_reply_type.py' | grep -qx INCR"
 check "only the newest text has a keeper" test "$(keeper_pids "$keeper" | wc -w)" = 1
 xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
-check "the large letter's keeper ends once another program copies" eventually 50 no_keeper "$keeper"
+check "the large letter's keeper ends once another program copies" wait_until 5 no_keeper "$keeper"
 
 # With a clipboard manager running, the manager keeps the cleaned letter
 # and no keeper is started: a copy of Lintara whose keeper beside it only
@@ -167,9 +175,9 @@ printf '#!/bin/sh\ntouch "$0.started"\n' > "$scratch/noting/lintara-clipboard-ke
 chmod +x "$scratch/noting/lintara-clipboard-keeper"
 /usr/bin/python3 "$(dirname "$0")/clipboard_manager.py" > "$scratch/manager.log" 2>&1 &
 manager=$!
-check "the test clipboard manager runs" eventually 50 grep -qs ready "$scratch/manager.log"
+check "the test clipboard manager runs" wait_until 5 grep -qs ready "$scratch/manager.log"
 check "全自動 then 6.不搞了 ends Lintara beside a clipboard manager" clean_and_quit "$scratch/noting/lintara" "$demo"
-check "the cleaned letter is on the clipboard after Lintara quit" eventually 100 pastes "$cleaned_demo"
+check "the cleaned letter is on the clipboard after Lintara quit" wait_until 10 pastes "$cleaned_demo"
 check "no keeper is started beside a clipboard manager" test ! -e "$scratch/noting/lintara-clipboard-keeper.started"
 kill "$manager" 2> /dev/null
 

@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_x_server
+check "Xvfb runs" start_x_server
 start_window_manager "$window_manager_name"
 check "$window_manager_name runs" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 
@@ -50,7 +50,7 @@ stop_lintara() {
 
 for start in 1 2 3; do
     start_lintara
-    wait_until 5 test "$(outer_top "$main")" = "$slide_end"
+    wait_until 5 has_outer_top "$main" "$slide_end"
     check "start $start: the slide-in ends at $slide_end (outer top $(outer_top "$main"))" \
         test "$(outer_top "$main")" = "$slide_end"
     [ "$start" -lt 3 ] && stop_lintara
@@ -118,7 +118,7 @@ check "... and offers its close box again" wait_until 5 offers_close "$main"
 # its focused "取消".
 stop_lintara
 start_lintara
-wait_until 5 test "$(outer_top "$main")" = "$slide_end"
+wait_until 5 has_outer_top "$main" "$slide_end"
 click_at "$main" 486 44
 version=$(find_window "^版本/使用說明\$")
 check "the version window is active" wait_until 5 is_active "$version"

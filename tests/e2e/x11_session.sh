@@ -1,11 +1,26 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: an X server of the test's own, optionally
-# a window manager on it, and waiting on what the X server says (a window
-# mapped, a window active, a position reached) rather than on sleeps.
+# a window manager on it, the clipboard read with xclip, and waiting on
+# what the X server says (a window mapped, a window active, a position
+# reached, the clipboard's contents) rather than on sleeps.
 # Needs $scratch (a temporary folder) to be set by the sourcing test.
 
-# start_x_server: a display of our own. Another test may take the same
-# display number in the same instant; then our Xvfb ends at once, and
-# another number is tried.
+# wait_until SECONDS COMMAND...: runs the command until it succeeds; fails
+# when it has not within that time.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" > /dev/null 2>&1; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# start_x_server: a display of our own, DISPLAY exported, xvfb its pid.
+# Another test may take the same display number in the same instant; the
+# server that loses ends at once, so the display counts as ours only once
+# the lock file names our server, and else another number is tried.
 start_x_server() {
     local number
     for _ in 1 2 3 4 5 6 7 8; do
@@ -14,13 +29,17 @@ start_x_server() {
         export DISPLAY=":$number"
         Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
         xvfb=$!
-        wait_until 10 bash -c "! kill -0 $xvfb || xdpyinfo"
-        sleep 0.1 # a server that lost the race ends right after its message
-        kill -0 "$xvfb" 2> /dev/null && xdpyinfo > /dev/null 2>&1 && break
+        wait_until 10 x_server_is_up_or_gone "$number"
+        x_server_is_ours "$number" && xdpyinfo > /dev/null 2>&1 && break
+        kill "$xvfb" 2> /dev/null
         wait "$xvfb" 2> /dev/null
+        xvfb=
     done
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    [ -n "$xvfb" ]
 }
+x_server_is_ours() { [ "$(tr -d ' \n' < "/tmp/.X$1-lock" 2> /dev/null)" = "$xvfb" ] && kill -0 "$xvfb"; }
+x_server_is_up_or_gone() { ! kill -0 "$xvfb" 2> /dev/null || { x_server_is_ours "$1" && xdpyinfo; }; }
 
 # start_window_manager NAME: openbox or metacity, running once it has
 # announced itself on the root window. Now and then a window manager fails
@@ -46,24 +65,14 @@ stop_x_session() {
     wait 2> /dev/null
 }
 
-# wait_until SECONDS COMMAND...: runs the command until it succeeds.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" > /dev/null 2>&1; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
-
 # find_window NAME_REGEX: prints the id of a mapped window with that name.
 find_window() {
-    local id=""
     wait_until 10 bash -c "xdotool search --onlyvisible --name '$1' | grep -q ." || return 1
-    id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1)
-    echo "$id"
+    xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1
 }
+
+# No mapped window with that name is left.
+no_window_named() { ! xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -q .; }
 
 # Every window query below fails at once for an empty window id, where the
 # X tools would otherwise wait for the user to click a window.
@@ -71,7 +80,8 @@ is_mapped() { [ -n "$1" ] && xwininfo -id "$1" 2> /dev/null | grep -q "Map State
 
 is_active() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
 
-# The window manager's frame of a window: "left right top bottom".
+# The window manager's frame of a window: "left right top bottom" (nothing
+# without a window manager).
 frame_extents() {
     [ -n "$1" ] || return 1
     xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= *//p' | tr -d ,
@@ -89,6 +99,8 @@ outer_geometry() {
 }
 
 outer_top() { outer_geometry "$1" | cut -d' ' -f2; }
+
+has_outer_top() { [ "$(outer_top "$1")" = "$2" ]; }
 
 # Whether a window is centred on the 1280x1024 screen by its outer size.
 is_centred() {
@@ -117,4 +129,46 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3"
     xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
     xdotool click 1
+}
+
+# pastes FILE: the clipboard holds exactly the contents of FILE.
+pastes() {
+    local pasted
+    pasted=$(mktemp)
+    timeout 10 xclip -selection clipboard -o > "$pasted" 2> /dev/null && cmp -s "$pasted" "$1"
+    local same=$?
+    rm -f "$pasted"
+    return $same
+}
+
+# keeper_pids KEEPER: the clipboard keepers (processes of that program file)
+# serving this test's display.
+keeper_pids() {
+    local process
+    for process in /proc/[0-9]*; do
+        # -ef: the same file, without a process per candidate.
+        [ "$process/exe" -ef "$1" ] || continue
+        tr '\0' '\n' < "$process/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "${process#/proc/}"
+    done
+}
+
+no_keeper() { test -z "$(keeper_pids "$1")"; }
+
+# runs_detached PID: in a session of its own, with no controlling terminal,
+# standard input and output on /dev/null and no file open: nothing but the
+# X connection besides.
+runs_detached() {
+    local state parent group session terminal
+    read -r state parent group session terminal _ <<< "$(sed 's/.*) //' "/proc/$1/stat")"
+    [ "$session" != "$(ps -o sid= -p $$ | tr -d ' ')" ] && [ "$terminal" = 0 ] || return 1
+    local descriptor
+    for descriptor in 0 1 2; do
+        [ "$(readlink "/proc/$1/fd/$descriptor")" = /dev/null ] || return 1
+    done
+    for descriptor in "/proc/$1/fd/"*; do
+        case "$(readlink "$descriptor")" in
+        /dev/null | socket:*) ;;
+        *) return 1 ;;
+        esac
+    done
 }

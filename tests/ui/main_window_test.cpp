@@ -16,17 +16,19 @@
 #include "support/test_text.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QLabel>
 #include <QClipboard>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -149,22 +151,48 @@ TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
     EXPECT_EQ(Form1->FJoinedCount, 0);
 }
 
+// What resting the pointer on a control shows: the help event goes to the
+// control and, while none takes it, on up through its parents. A marker
+// text stands in the pop-up beforehand, so that showing nothing shows.
+QString hintShownFor(QWidget *control)
+{
+    const QString nothing = QStringLiteral("(nothing shown)");
+    QToolTip::showText(Form1->mapToGlobal(QPoint(1, 1)), nothing, Form1);
+    const QPoint middle = control->rect().center();
+    QHelpEvent resting(QEvent::ToolTip, middle, control->mapToGlobal(middle));
+    QApplication::sendEvent(control, &resting);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown == nothing ? QString() : shown;
+}
+
 TEST_F(MainWindow, HintsAndTabOrder)
 {
+    // The hint each control shows. The picture shows the window's hint; the
+    // text area, the marker field, its label and the panel show none, not
+    // even one of a parent's.
     const struct {
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {Form1->Button6, "就是把E-mail的文章貼到這兒嘛"}, {Form1->Button1, "幫你除掉回信時所產生的\">\"符號"},
-        {Form1->Button2, "讓段落分明,越按越簡潔ㄛ~~"},   {Form1->Button3, "就是幫你按了Ctrl+C嘛"},
-        {Form1->Button4, "畫面清空,再處理其它ㄌㄡ"},     {Form1->Button5, "結束程式"},
-        {Form1->Button9, "會自動從步驟1做到步驟5"},      {Form1->Button7, "秀個笑話來試試"},
-        {Form1->Button8, "看看使用說明~~"},              {Form1->ProgressBar1, "完成率"},
-        {Form1->Image1, "Who am i??"},                    {Form1->Memo1, ""},
-        {Form1->Edit1, ""},                               {Form1->Label1, ""},
-        {Form1->Panel1, ""},                              {Form1, ""},
+        {Form1->Button6, "就是把E-mail的文章貼到這兒嘛"},
+        {Form1->Button1, "幫你除掉回信時所產生的\">\"符號"},
+        {Form1->Button2, "讓段落分明,越按越簡潔ㄛ~~"},
+        {Form1->Button3, "就是幫你按了Ctrl+C嘛"},
+        {Form1->Button4, "畫面清空,再處理其它ㄌㄡ"},
+        {Form1->Button5, "結束程式"},
+        {Form1->Button9, "會自動從步驟1做到步驟5"},
+        {Form1->Button7, "秀個笑話來試試"},
+        {Form1->Button8, "看看使用說明~~"},
+        {Form1->ProgressBar1, "完成率"},
+        {Form1->Image1, "Who am i??"},
+        {Form1->Memo1, ""},
+        {Form1->Edit1, ""},
+        {Form1->Label1, ""},
+        {Form1->Panel1, ""},
     };
-    for (const auto &h : hints) EXPECT_EQ(h.control->toolTip(), QString::fromUtf8(h.hint)) << h.hint;
+    for (const auto &h : hints)
+        EXPECT_EQ(hintShownFor(h.control).toStdString(), h.hint);
 
     const QWidget *order[] = {Form1->Memo1,   Form1->Button6, Form1->Button4, Form1->Button5,
                               Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button7,

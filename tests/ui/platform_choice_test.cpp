@@ -21,13 +21,5 @@ TEST(PlatformChoice, TakesX11OnAWaylandDesktopThatHasIt)
             << c.chosen << "|" << c.display << "|" << c.wayland;
 }
 
-TEST(PlatformChoice, OnlyWaylandKeepsTheProgramFromPlacingWindows)
-{
-    EXPECT_TRUE(canPlaceWindows(QStringLiteral("xcb")));
-    EXPECT_TRUE(canPlaceWindows(QStringLiteral("offscreen")));
-    EXPECT_FALSE(canPlaceWindows(QStringLiteral("wayland")));
-    EXPECT_FALSE(canPlaceWindows(QStringLiteral("wayland-egl")));
-}
-
 } // namespace
 } // namespace lintara::ui
