@@ -4,7 +4,7 @@
 # keeper there. Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -u
 source "$(dirname "$0")/check.sh"
-source "$(dirname "$0")/e2e/x_display.sh"
+source "$(dirname "$0")/e2e/x11_session.sh"
 build=$1
 source=$2
 prefix=$(mktemp -d)
@@ -27,11 +27,10 @@ check "the man page renders" bash -c "man -l '$prefix/share/man/man1/lintara-cle
 check "the installed filter runs" bash -c "printf '> > 這一行很長這一行很長\n> > 尾巴\n' | '$prefix/bin/lintara-clean' | grep -qx '這一行很長這一行很長尾巴'"
 
 # The installed lintara starts the installed keeper when it quits.
-start_display "$scratch/xvfb.log"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_x_server
 printf '> > 這一行很長這一行很長\n> > 尾巴\n' > "$scratch/letter.txt"
 "$prefix/bin/lintara-clean" < "$scratch/letter.txt" > "$scratch/cleaned.txt"
 check "the installed lintara cleans and quits" clean_and_quit "$prefix/bin/lintara" "$scratch/letter.txt"
-check "its cleaned letter can be pasted after it quit" eventually 100 pastes "$scratch/cleaned.txt"
+check "its cleaned letter can be pasted after it quit" wait_until 10 pastes "$scratch/cleaned.txt"
 check "the installed keeper serves it" has_keeper "$keeper"
 report

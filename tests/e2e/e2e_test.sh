@@ -23,30 +23,13 @@ check "Xvfb runs" start_x_server
 # Where the slide-in ends without a window manager: the main window comes
 # down from -350 by 0, 30, 60, ... pixels until it passes 20 pixels above
 # its centred top (310 for 404 pixels on 1024), so its top stops at 490.
-slide_end=490
-wait_until_slid_in() { wait_until 10 has_outer_top "$1" "$slide_end"; }
 
 is_shown() { xdotool search --onlyvisible --name . 2> /dev/null | grep -qx "$1"; }
 is_hidden() { ! is_shown "$1"; }
-has_quit() { ! kill -0 "$lintara" 2> /dev/null; }
 
 answer_with_enter() { # window id of a message box
     xdotool windowfocus --sync "$1" 2> /dev/null
     xdotool key Return
-}
-
-# clean_and_quit LINTARA LETTER: the way Lintara is used most: the letter on
-# the clipboard, "全自動", "6.不搞了". Succeeds once Lintara has quit.
-clean_and_quit() {
-    "$1" > /dev/null 2>&1 &
-    lintara=$!
-    main=$(find_window "^Lintara v1.3") || return 1
-    wait_until_slid_in "$main" || return 1
-    xclip -selection clipboard -i < "$2" > /dev/null 2>&1
-    click_at "$main" 385 16 # 全自動
-    click_at "$main" 130 44 # 6.不搞了
-    wait_until 30 has_quit || return 1
-    lintara=
 }
 
 "$program" > "$scratch/lintara.log" 2>&1 &

@@ -153,6 +153,7 @@ keeper_pids() {
 }
 
 no_keeper() { test -z "$(keeper_pids "$1")"; }
+has_keeper() { test -n "$(keeper_pids "$1")"; }
 
 # runs_detached PID: in a session of its own, with no controlling terminal,
 # standard input and output on /dev/null and no file open: nothing but the
@@ -172,3 +173,25 @@ runs_detached() {
         esac
     done
 }
+
+# Without a window manager on the 1280x1024 screen the main window is
+# centred at top 310 and the slide-in ends at 490.
+slide_end=490
+wait_until_slid_in() { wait_until 10 has_outer_top "$1" "$slide_end"; }
+
+has_quit() { ! kill -0 "$lintara" 2> /dev/null; }
+
+# clean_and_quit LINTARA LETTER: the way Lintara is used most: the letter on
+# the clipboard, "全自動", "6.不搞了". Succeeds once Lintara has quit.
+clean_and_quit() {
+    "$1" > /dev/null 2>&1 &
+    lintara=$!
+    main=$(find_window "^Lintara v1.3") || return 1
+    wait_until_slid_in "$main" || return 1
+    xclip -selection clipboard -i < "$2" > /dev/null 2>&1
+    click_at "$main" 385 16 # 全自動
+    click_at "$main" 130 44 # 6.不搞了
+    wait_until 30 has_quit || return 1
+    lintara=
+}
+

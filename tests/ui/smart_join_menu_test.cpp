@@ -8,6 +8,7 @@
 #include "ui/letter_text.h"
 
 #include "cleaning/line_breaks.h"
+#include "support/test_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,7 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
-using testing::crlf;
+using testtext::crlf;
 
 // A line the mail program cut at its column, a short genuine line, and a
 // poem the classic cleaning would glue together.
