@@ -5,8 +5,8 @@
 
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"
-#include "cleaning/smart_join.h"
 #include "cleaning/join_until_stable.h"
+#include "cleaning/smart_join.h"
 #include "cleaning/strip_pass.h"
 
 #include <benchmark/benchmark.h>

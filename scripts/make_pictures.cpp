@@ -35,8 +35,7 @@ Colour mix(Colour a, Colour b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-class Canvas
-{
+class Canvas {
 public:
     Canvas(int width, int height) : w(width), h(height), pixels(std::size_t(width) * height) {}
 
@@ -44,16 +43,15 @@ public:
     int height() const { return h; }
 
     // Sets every pixel from a colour function of the pixel centre; for backgrounds.
-    template <typename Shade>
-    void fill(Shade shade)
+    template <typename Shade> void fill(Shade shade)
     {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixels[std::size_t(y) * w + x] = shade(Point{x + 0.5, y + 0.5});
+            for (int x = 0; x < w; ++x)
+                pixels[std::size_t(y) * w + x] = shade(Point{x + 0.5, y + 0.5});
     }
 
     // Paints the area `inside` accepts, antialiased by 4 x 4 samples per pixel.
-    template <typename Inside>
-    void paint(Inside inside, Colour colour, double opacity = 1.0)
+    template <typename Inside> void paint(Inside inside, Colour colour, double opacity = 1.0)
     {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -156,7 +154,8 @@ auto roundedRect(Point centre, double halfWidth, double halfHeight, double radiu
 auto chevron(Point centre, double size, double width)
 {
     const double half = size / 2;
-    return path({{centre.x - half * 0.6, centre.y - half}, {centre.x + half * 0.6, centre.y},
+    return path({{centre.x - half * 0.6, centre.y - half},
+                 {centre.x + half * 0.6, centre.y},
                  {centre.x - half * 0.6, centre.y + half}},
                 width);
 }
@@ -316,8 +315,9 @@ Canvas drawAbout()
     }
     std::vector<Point> outline(left);
     outline.insert(outline.end(), right.rbegin(), right.rend());
-    c.paint(polygon(outline), rgb(0x17445f), 0.25);  // a shadow to lift it off the badge
-    for (Point &p : outline) p = {p.x - 2, p.y - 2};
+    c.paint(polygon(outline), rgb(0x17445f), 0.25); // a shadow to lift it off the badge
+    for (Point &p : outline)
+        p = {p.x - 2, p.y - 2};
     c.paint(polygon(outline), rgb(0xf7f1ff));
     // barbs: thin strokes from the shaft out to the edge, in a soft lilac
     for (int i = 4; i <= 36; i += 4) {

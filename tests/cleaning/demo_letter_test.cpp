@@ -42,9 +42,9 @@ TEST(DemoLetter, HasTheFormOfATwiceQuotedLetter)
     ASSERT_EQ(lines.size(), 22u) << "21 lines, each ending in CR LF";
     EXPECT_EQ(lines.back(), "");
 
-    const std::map<int, std::size_t> pieceBytes = {{2, 28},  {3, 34},  {4, 48},  {5, 52},  {6, 52},
-                                                   {7, 44},  {8, 52},  {9, 46},  {10, 32}, {12, 52},
-                                                   {13, 52}, {14, 48}, {15, 8},  {17, 29}, {20, 36}};
+    const std::map<int, std::size_t> pieceBytes = {{2, 28},  {3, 34},  {4, 48}, {5, 52},  {6, 52},
+                                                   {7, 44},  {8, 52},  {9, 46}, {10, 32}, {12, 52},
+                                                   {13, 52}, {14, 48}, {15, 8}, {17, 29}, {20, 36}};
     int commas = 0;
     for (int number = 1; number <= 21; ++number) {
         const std::string &line = lines[number - 1];
@@ -73,9 +73,10 @@ TEST(DemoLetter, StripsIn42CyclesThenJoinsItsOneShortLine)
     const StripOutcome stripped = stripQuoteMarkers(area.text(), ">", bar.recorder());
     EXPECT_EQ(stripped.cycles, 42);
     EXPECT_EQ(stripMessage(stripped.cycles, ">"), "總共吃了42個 '>'");
-    EXPECT_EQ(bar.values, (std::vector<int>{0, 5, 9, 14, 18, 23, 27, 32, 36, 41, 45, 50, 55, 59, 64, 68, 73, 77,
-                                            82, 86, 91, 95, 100}));
-    for (const std::string &line : splitLines(stripped.text)) EXPECT_NE(line.rfind(">", 0), 0u) << line;
+    EXPECT_EQ(bar.values, (std::vector<int>{0,  5,  9,  14, 18, 23, 27, 32, 36, 41, 45, 50,
+                                            55, 59, 64, 68, 73, 77, 82, 86, 91, 95, 100}));
+    for (const std::string &line : splitLines(stripped.text))
+        EXPECT_NE(line.rfind(">", 0), 0u) << line;
 
     const JoinOutcome first = joinShortLines(stripped.text);
     EXPECT_EQ(first.joins, 1);

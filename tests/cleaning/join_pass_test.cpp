@@ -23,13 +23,14 @@ TEST(JoinPass, ShortMeansOneToTwelveCodePageBytes)
         {"", false},
         {"123456789012", true},
         {"1234567890123", false},
-        {"六個中文字呀", true},        // 12 bytes
-        {"七個中文字呀呀", false},      // 14 bytes
+        {"六個中文字呀", true},    // 12 bytes
+        {"七個中文字呀呀", false}, // 14 bytes
         {"  ", true},
-        {"😀😀😀😀😀😀", true},        // 24 UTF-8 bytes, 12 in the code page
+        {"😀😀😀😀😀😀", true}, // 24 UTF-8 bytes, 12 in the code page
         {"😀😀😀😀😀😀a", false},
     };
-    for (const auto &c : cases) EXPECT_EQ(isShortLine(c.line), c.isShort) << "[" << c.line << "]";
+    for (const auto &c : cases)
+        EXPECT_EQ(isShortLine(c.line), c.isShort) << "[" << c.line << "]";
 }
 
 // Each row: a text, then the text and join count after each further pass.
@@ -43,20 +44,25 @@ TEST(JoinPass, JoinsPassByPass)
 {
     const std::string L = kLong;
     const Passes cases[] = {
-        {"12 bytes join, 13 do not", L + "|123456789012|" + L + "|1234567890123",
+        {"12 bytes join, 13 do not",
+         L + "|123456789012|" + L + "|1234567890123",
          {{L + "123456789012|" + L + "|1234567890123", 1}, {L + "123456789012|" + L + "|1234567890123", 0}}},
         {"two spaces are a short line", L + "|  |", {{L + "  |", 1}, {L + "  |", 0}}},
         {"a short first line stays", "short|" + L, {{"short|" + L, 0}}},
         {"one line", "abc", {{"abc", 0}}},
         {"empty text", "", {{"", 0}}},
-        {"the line after a join moves up untested", L + "|b|c|d|e|",
+        {"the line after a join moves up untested",
+         L + "|b|c|d|e|",
          {{L + "b|cd|e|", 2}, {L + "bcd|e|", 1}, {L + "bcde|", 1}, {L + "bcde|", 0}}},
-        {"joining the last line leaves a final break", L + "|b|c|d|e",
+        {"joining the last line leaves a final break",
+         L + "|b|c|d|e",
          {{L + "b|cd|e", 2}, {L + "bcd|e", 1}, {L + "bcde|", 1}, {L + "bcde|", 0}}},
-        {"a blank line takes the short line after it", L + "||short",
+        {"a blank line takes the short line after it",
+         L + "||short",
          {{L + "|short|", 1}, {L + "short|", 1}, {L + "short|", 0}}},
         {"two blank lines", "||ab", {{"|ab|", 1}, {"ab|", 1}, {"ab|", 0}}},
-        {"a line that has grown long is no longer short", L + "|ab|1234567890|xyz",
+        {"a line that has grown long is no longer short",
+         L + "|ab|1234567890|xyz",
          {{L + "ab|1234567890xyz|", 2}, {L + "ab|1234567890xyz|", 0}}},
     };
     for (const auto &c : cases) {

@@ -5,7 +5,10 @@
 namespace lintara::conformance {
 
 struct MemoryLineListFactory {
-    std::unique_ptr<LineList> make(std::string text) { return std::make_unique<MemoryLineList>(std::move(text)); }
+    std::unique_ptr<LineList> make(std::string text)
+    {
+        return std::make_unique<MemoryLineList>(std::move(text));
+    }
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(InMemory, LineListConformance, MemoryLineListFactory);
 
@@ -13,7 +16,6 @@ INSTANTIATE_TYPED_TEST_SUITE_P(InMemory, LineListConformance, MemoryLineListFact
 
 namespace lintara {
 namespace {
-
 
 TEST(MemoryLineList, OnlyCrLfPairsDivideLines)
 {

@@ -42,7 +42,8 @@ TEST(PassHost, StrippingShowsItsMessageBeforeTheBarGoesBackToZero)
     host.field = "  >  ";
     EXPECT_EQ(runStripPass(host), 1);
     EXPECT_EQ(host.text, crlf("a|b"));
-    EXPECT_EQ(host.events, (Events{"bar 0", "bar 50", "bar 100", "text changed", "message 總共吃了1個 '>'", "bar 0"}));
+    EXPECT_EQ(host.events,
+              (Events{"bar 0", "bar 50", "bar 100", "text changed", "message 總共吃了1個 '>'", "bar 0"}));
     EXPECT_EQ(host.caret.kind, CaretPlacement::Kind::EndOfText);
 }
 

@@ -12,7 +12,8 @@ namespace {
 std::vector<int> barValues(std::int64_t lineCount)
 {
     std::vector<int> values;
-    for (std::int64_t step = 0; step <= lineCount; ++step) values.push_back(progressPercent(step, lineCount));
+    for (std::int64_t step = 0; step <= lineCount; ++step)
+        values.push_back(progressPercent(step, lineCount));
     return values;
 }
 
@@ -21,7 +22,7 @@ TEST(ProgressRule, GivesTheValuesOfExtendedPrecisionArithmetic)
     EXPECT_EQ(barValues(8), (std::vector<int>{0, 12, 25, 38, 50, 62, 75, 88, 100}));
     EXPECT_EQ(barValues(3), (std::vector<int>{0, 33, 67, 100}));
     EXPECT_EQ(barValues(1), (std::vector<int>{0, 100}));
-    EXPECT_EQ(progressPercent(23, 40), 58); // a double would give 57
+    EXPECT_EQ(progressPercent(23, 40), 58);  // a double would give 57
     EXPECT_EQ(progressPercent(59, 200), 29); // the quotient rounds just below 0.295
     EXPECT_EQ(progressPercentBySimulation(23, 40), 58);
     EXPECT_EQ(progressPercentBySimulation(59, 200), 29);

@@ -17,8 +17,8 @@
 namespace lintara {
 namespace {
 
-using testtext::BarValues;
 using testtext::bars;
+using testtext::BarValues;
 
 // Byte offset where line `line` of a CR LF text starts.
 std::size_t lineStart(const std::string &text, std::int64_t line)

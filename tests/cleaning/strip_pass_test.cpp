@@ -22,11 +22,11 @@ TEST(StripPass, RemovesMarkersAndSpacesCycleByCycle)
     } cases[] = {
         // The usual marker
         {">", "> > text", "text", 2},
-        {">", ">abc def", "abcdef", 1},     // the first space anywhere goes
-        {">", " a > b", "a  b", 1},         // a leading space starts it; the first marker anywhere goes
+        {">", ">abc def", "abcdef", 1}, // the first space anywhere goes
+        {">", " a > b", "a  b", 1},     // a leading space starts it; the first marker anywhere goes
         {">", ">>>", "", 3},
         {">", "> >", "", 2},
-        {">", "   text", "text", 3},        // cycles without any marker count too
+        {">", "   text", "text", 3}, // cycles without any marker count too
         {">", "a > b", "a > b", 0},
         {">", "> text > more", "text > more", 1},
         {">", " ", "", 1},

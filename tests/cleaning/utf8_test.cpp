@@ -16,16 +16,17 @@ TEST(Utf8Validation, FindsTheFirstIllFormedByte)
         {"plain ascii text, longer than eight bytes", std::nullopt},
         {"中文 > 😀", std::nullopt},
         {"\0\r\n"sv, std::nullopt},
-        {"abcdefgh\x80", 8},          // stray continuation byte after the fast ASCII path
-        {"ab\xC0\xAF", 2},            // overlong slash
-        {"ab\xE0\x80\xAF", 2},        // overlong three-byte form
-        {"ab\xED\xA0\x80", 2},        // a surrogate
-        {"ab\xF4\x90\x80\x80", 2},    // past U+10FFFF
-        {"ab\xE4\xB8", 2},            // cut short at the end
-        {"中\xE4\x41", 3},             // cut short by an ASCII byte
+        {"abcdefgh\x80", 8},       // stray continuation byte after the fast ASCII path
+        {"ab\xC0\xAF", 2},         // overlong slash
+        {"ab\xE0\x80\xAF", 2},     // overlong three-byte form
+        {"ab\xED\xA0\x80", 2},     // a surrogate
+        {"ab\xF4\x90\x80\x80", 2}, // past U+10FFFF
+        {"ab\xE4\xB8", 2},         // cut short at the end
+        {"中\xE4\x41", 3},         // cut short by an ASCII byte
         {"\xFF", 0},
     };
-    for (const auto &c : cases) EXPECT_EQ(firstInvalidByte(c.text), c.bad) << testing::PrintToString(c.text);
+    for (const auto &c : cases)
+        EXPECT_EQ(firstInvalidByte(c.text), c.bad) << testing::PrintToString(c.text);
 }
 
 TEST(Big5Width, CountsEveryCharacterBeyondAsciiAsTwoBytes)
@@ -34,13 +35,11 @@ TEST(Big5Width, CountsEveryCharacterBeyondAsciiAsTwoBytes)
         std::string_view text;
         std::int64_t width;
     } cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {"中文", 4},
-        {"話ㄚ？」", 8},
-        {"é😀", 4}, // characters Big5 lacks count as double-byte ones
+        {"", 0},         {"abc", 3}, {"中文", 4},
+        {"話ㄚ？」", 8}, {"é😀", 4}, // characters Big5 lacks count as double-byte ones
     };
-    for (const auto &c : cases) EXPECT_EQ(big5Width(c.text), c.width) << c.text;
+    for (const auto &c : cases)
+        EXPECT_EQ(big5Width(c.text), c.width) << c.text;
 }
 
 } // namespace

@@ -66,7 +66,8 @@ std::vector<std::string> characters(const std::string &text)
 }
 
 // True when `after` is `before` with only characters from `removable` taken out.
-bool onlyRemoved(const std::string &before, const std::string &after, const std::vector<std::string> &removable)
+bool onlyRemoved(const std::string &before, const std::string &after,
+                 const std::vector<std::string> &removable)
 {
     const auto from = characters(before);
     const auto to = characters(after);
@@ -77,7 +78,8 @@ bool onlyRemoved(const std::string &before, const std::string &after, const std:
             continue;
         }
         bool allowed = false;
-        for (const auto &r : removable) allowed = allowed || r == character;
+        for (const auto &r : removable)
+            allowed = allowed || r == character;
         if (!allowed) return false;
     }
     return kept == to.size();
@@ -87,8 +89,10 @@ std::string withoutLineBreaks(const std::string &text)
 {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) ++i;
-        else result += text[i];
+        if (text.compare(i, 2, "\r\n") == 0)
+            ++i;
+        else
+            result += text[i];
     }
     return result;
 }
@@ -119,7 +123,8 @@ void checkJoining(const std::string &text)
     require(outcome.text == lines.text(), "joining differs from the reference");
     require(outcome.joins == expected.count, "join count differs from the reference");
     require(bar == expected.progress, "joining progress differs from the reference");
-    require(withoutLineBreaks(outcome.text) == withoutLineBreaks(text), "joining changed more than line breaks");
+    require(withoutLineBreaks(outcome.text) == withoutLineBreaks(text),
+            "joining changed more than line breaks");
     require(countLines(outcome.text) == countLines(text) - outcome.joins, "a join did not remove one line");
 }
 
@@ -185,8 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0) return 0;
     const std::size_t fieldLength = std::min<std::size_t>(data[0] % 8, size - 1);
     const std::string field = wellFormed(std::string(reinterpret_cast<const char *>(data + 1), fieldLength));
-    const std::string text =
-        toCrLf(wellFormed(std::string(reinterpret_cast<const char *>(data + 1 + fieldLength), size - 1 - fieldLength)));
+    const std::string text = toCrLf(wellFormed(
+        std::string(reinterpret_cast<const char *>(data + 1 + fieldLength), size - 1 - fieldLength)));
 
     const std::string stripped = checkStripping(text, field);
     checkJoining(text);

@@ -19,15 +19,17 @@ inline std::string show(const std::string &text)
 {
     std::string shown;
     for (const char c : text) {
-        if (c == '\r') shown += "\\r";
-        else if (c == '\n') shown += "\\n";
-        else shown += c;
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else
+            shown += c;
     }
     return "\"" + shown + "\"";
 }
 
-template <typename Factory>
-class LineListConformance : public ::testing::Test {
+template <typename Factory> class LineListConformance : public ::testing::Test {
 protected:
     std::unique_ptr<LineList> make(const std::string &text) { return factory_.make(text); }
     Factory factory_;
@@ -41,13 +43,7 @@ TYPED_TEST_P(LineListConformance, CountsLinesWithoutTheEmptyLastOne)
         std::string text;
         std::int64_t count;
     } cases[] = {
-        {"", 0},
-        {"abc", 1},
-        {"abc\r\n", 1},
-        {"\r\n", 1},
-        {"a\r\n\r\n", 2},
-        {"a\r\nb", 2},
-        {"中文\r\n字", 2},
+        {"", 0}, {"abc", 1}, {"abc\r\n", 1}, {"\r\n", 1}, {"a\r\n\r\n", 2}, {"a\r\nb", 2}, {"中文\r\n字", 2},
     };
     for (const auto &c : cases) {
         const auto lines = this->make(c.text);
@@ -70,7 +66,7 @@ TYPED_TEST_P(LineListConformance, ReadsLinesAndEmptyPastTheEnd)
         {"a\r\nb\r\n", 2, ""},
         {"a\r\nb", -1, ""},
         {"a\r\n中\u00A0文\u2028字", 1, "中\u00A0文\u2028字"}, // no-break and line separators are characters
-        {"x\r\n" + longLine + "\r\ny", 1, longLine}, // read whole, no 4096-byte cut
+        {"x\r\n" + longLine + "\r\ny", 1, longLine},          // read whole, no 4096-byte cut
     };
     for (const auto &c : cases) {
         const auto lines = this->make(c.text);
@@ -100,13 +96,12 @@ TYPED_TEST_P(LineListConformance, WritesGiveTheExactText)
         // Delete
         {"delete a middle line", "a\r\nb\r\nc", [](LineList &l) { l.deleteLine(1); }, "a\r\nc", 2},
         {"delete the first line", "a\r\nb\r\nc", [](LineList &l) { l.deleteLine(0); }, "b\r\nc", 2},
-        {"delete the last line keeps the break before it", "a\r\nb",
-         [](LineList &l) { l.deleteLine(1); }, "a\r\n", 1},
+        {"delete the last line keeps the break before it", "a\r\nb", [](LineList &l) { l.deleteLine(1); },
+         "a\r\n", 1},
         {"delete the last counted line", "a\r\nb\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\n", 1},
         {"delete the only line", "abc", [](LineList &l) { l.deleteLine(0); }, "", 0},
         {"delete the uncounted last line", "a\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\n", 1},
-        {"delete an empty line", "a\r\n\r\nb\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\nb\r\n",
-         2},
+        {"delete an empty line", "a\r\n\r\nb\r\n", [](LineList &l) { l.deleteLine(1); }, "a\r\nb\r\n", 2},
         {"delete past the end", "a\r\nb", [](LineList &l) { l.deleteLine(5); }, "a\r\nb", 2},
         {"delete at a negative index", "a\r\nb", [](LineList &l) { l.deleteLine(-1); }, "a\r\nb", 2},
         // Append
@@ -117,8 +112,8 @@ TYPED_TEST_P(LineListConformance, WritesGiveTheExactText)
          "p\r\nq\r\n\r\n", 3},
         {"append a letter after a final break", "a\r\n", [](LineList &l) { l.append("p\r\n"); },
          "a\r\np\r\n\r\n", 3},
-        {"append a letter without a final break", "a", [](LineList &l) { l.append("p\r\n"); },
-         "a\r\np\r\n", 2},
+        {"append a letter without a final break", "a", [](LineList &l) { l.append("p\r\n"); }, "a\r\np\r\n",
+         2},
         // Clear
         {"clear", "a\r\nb\r\n", [](LineList &l) { l.clear(); }, "", 0},
     };

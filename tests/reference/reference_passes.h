@@ -13,8 +13,8 @@ namespace lintara::reference {
 // slow on purpose; the fast passes must give exactly their results.
 
 struct PassRecord {
-    std::int64_t count = 0;        // cycles or joins
-    std::vector<int> progress;     // the bar after every step
+    std::int64_t count = 0;    // cycles or joins
+    std::vector<int> progress; // the bar after every step
 };
 
 PassRecord stripPass(LineList &lines, std::string_view markerField);

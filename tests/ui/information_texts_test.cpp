@@ -22,7 +22,8 @@ std::vector<std::string> linesOf(const char *name)
     std::stringstream content(testtext::fileContents(std::string(LINTARA_RESOURCES_DIR) + "/" + name));
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(content, line)) lines.push_back(line);
+    while (std::getline(content, line))
+        lines.push_back(line);
     return lines;
 }
 
@@ -31,8 +32,10 @@ std::vector<std::vector<std::string>> blocksOf(const std::vector<std::string> &l
 {
     std::vector<std::vector<std::string>> blocks(1);
     for (const std::string &line : lines) {
-        if (line.empty()) blocks.emplace_back();
-        else blocks.back().push_back(line);
+        if (line.empty())
+            blocks.emplace_back();
+        else
+            blocks.back().push_back(line);
     }
     return blocks;
 }
@@ -97,21 +100,25 @@ TEST(InformationTexts, UsageWalksThroughTheStepsThenTheControls)
     const auto lines = linesOf("usage.txt");
     expectNarrowBig5Lines(lines, "usage.txt");
     const auto blocks = blocksOf(lines);
-    const std::vector<std::string> controls = {"全自動:", "想去掉的字元:", "清除畫面:", "示範文件:", "版本/使用說明:", "不搞了:"};
+    const std::vector<std::string> controls = {
+        "全自動:", "想去掉的字元:", "清除畫面:", "示範文件:", "版本/使用說明:", "不搞了:"};
     ASSERT_EQ(blocks.size(), 4 + controls.size());
 
     const auto &introduction = blocks[0];
     ASSERT_EQ(introduction.size(), 4u);
     EXPECT_TRUE(startsWith(introduction[0], "　　"));
-    for (std::size_t k = 1; k < 4; ++k) EXPECT_FALSE(startsWith(introduction[k], " ") || startsWith(introduction[k], "　"));
+    for (std::size_t k = 1; k < 4; ++k)
+        EXPECT_FALSE(startsWith(introduction[k], " ") || startsWith(introduction[k], "　"));
     EXPECT_EQ(blocks[1], std::vector<std::string>{"使用說明:"});
     EXPECT_EQ(blocks[2].size(), 1u);
 
     // Steps 1. to 5., each perhaps continued on indented lines.
     std::vector<std::string> steps;
     for (const std::string &line : blocks[3]) {
-        if (startsWith(line, " ")) EXPECT_FALSE(steps.empty()) << line;
-        else steps.push_back(line.substr(0, 2));
+        if (startsWith(line, " "))
+            EXPECT_FALSE(steps.empty()) << line;
+        else
+            steps.push_back(line.substr(0, 2));
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"1.", "2.", "3.", "4.", "5."}));
 
@@ -119,7 +126,8 @@ TEST(InformationTexts, UsageWalksThroughTheStepsThenTheControls)
         const auto &block = blocks[4 + i];
         ASSERT_FALSE(block.empty());
         EXPECT_TRUE(startsWith(block[0], controls[i])) << block[0];
-        for (std::size_t k = 1; k < block.size(); ++k) EXPECT_TRUE(startsWith(block[k], " ")) << block[k];
+        for (std::size_t k = 1; k < block.size(); ++k)
+            EXPECT_TRUE(startsWith(block[k], " ")) << block[k];
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "widget_test_support.h"
 
+#include "picture_box.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
-#include "picture_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,7 +48,8 @@ TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
 
     // The captions repeat the addresses.
     EXPECT_EQ(Form2->Button2->text(), SiteAddress);
-    EXPECT_EQ(QStringLiteral("mailto:") + Form2->Button3->text().mid(QStringLiteral("E-Mail: ").size()), MailAddress);
+    EXPECT_EQ(QStringLiteral("mailto:") + Form2->Button3->text().mid(QStringLiteral("E-Mail: ").size()),
+              MailAddress);
     EXPECT_TRUE(MailAddress.startsWith(QStringLiteral("mailto:")));
 }
 

@@ -54,7 +54,8 @@ std::vector<Segment> segments(const QByteArray &file)
             const auto inScanData = [&](qsizetype i) {
                 return byte(i) != 0xFF || byte(i + 1) == 0x00 || (byte(i + 1) >= 0xD0 && byte(i + 1) <= 0xD7);
             };
-            while (at + 1 < file.size() && inScanData(at)) ++at;
+            while (at + 1 < file.size() && inScanData(at))
+                ++at;
         }
     }
     return found;
@@ -107,8 +108,8 @@ TEST(Pictures, AreSingleScanBaselineJfifWithLumaSampledTwiceChroma)
 
         int frames = 0, scans = 0;
         for (const Segment &s : found) {
-            const bool startOfFrame = s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4
-                                      && s.marker != 0xC8 && s.marker != 0xCC;
+            const bool startOfFrame = s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4 &&
+                                      s.marker != 0xC8 && s.marker != 0xCC;
             if (startOfFrame) {
                 ++frames;
                 EXPECT_EQ(s.marker, 0xC0) << "not baseline Huffman";
@@ -153,7 +154,8 @@ QByteArray quartersJpeg()
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
-    for (int i = 0; i < 3; ++i) info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    for (int i = 0; i < 3; ++i)
+        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = pixels.data() + info.next_scanline * width * 3;
@@ -213,7 +215,8 @@ TEST(DecodeJpeg, GivesANullImageForDataItCannotFullyDecode)
         {"second frame after the scan", secondFrame},
     };
     testing::internal::CaptureStderr();
-    for (const auto &c : cases) EXPECT_TRUE(decodeJpeg(c.data).isNull()) << c.what;
+    for (const auto &c : cases)
+        EXPECT_TRUE(decodeJpeg(c.data).isNull()) << c.what;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "libjpeg's messages should stay quiet";
 }
 

@@ -4,8 +4,8 @@
 
 #include "letter_text.h"
 #include "lintara_application.h"
-#include "program_messages.h"
 #include "picture_box.h"
+#include "program_messages.h"
 #include "text_area_line_list.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -103,8 +103,8 @@ TEST_F(MainWindow, WhatLooksLikeALineIsALine)
     // The automatic run reads the clipboard itself; it must see the lines a
     // paste into the area gives.
     const QString pasted[] = {
-        QStringLiteral("a\u2028b"),           // line separator
-        QStringLiteral("a\uFDD0b\uFDD1c"),    // frame marks
+        QStringLiteral("a\u2028b"),            // line separator
+        QStringLiteral("a\uFDD0b\uFDD1c"),     // frame marks
         QStringLiteral("a\rb\r\nc\nd\u2029e"), // every other kind of break
         QStringLiteral("中\u00A0文😀"),
     };
@@ -127,7 +127,8 @@ TEST_F(MainWindow, CopyLeavesAllSelectedAndSaysSoOnce)
     const auto texts = answerMessageBoxes([] { Form1->Button3Click(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
-    EXPECT_EQ(Form1->Memo1->textCursor().selectedText().size(), Form1->Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(Form1->Memo1->textCursor().selectedText().size(),
+              Form1->Memo1->document()->characterCount() - 1);
     EXPECT_EQ(clipboardText(), QStringLiteral("第一行\n第二行\u00A0")); // the no-break space stays one
 }
 
@@ -143,11 +144,13 @@ TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
     EXPECT_EQ(Form1->ProgressBar1->value(), 0);
     EXPECT_EQ(Form1->Memo1->textCursor().position(), Form1->Memo1->document()->characterCount() - 1);
 
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }), std::vector<QString>{QStringLiteral("這次整理了1行!!")});
+    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }),
+              std::vector<QString>{QStringLiteral("這次整理了1行!!")});
     EXPECT_EQ(Form1->FJoinedCount, 1);
     // The caret stands where the joined line was removed: the start of line 14.
     EXPECT_EQ(Form1->Memo1->textCursor().blockNumber(), 14);
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }), std::vector<QString>{QStringLiteral("這次整理了0行!!")});
+    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }),
+              std::vector<QString>{QStringLiteral("這次整理了0行!!")});
     EXPECT_EQ(Form1->FJoinedCount, 0);
 }
 
@@ -199,7 +202,8 @@ TEST_F(MainWindow, HintsAndTabOrder)
                               Form1->Button8, Form1->Button9, Form1->Edit1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(Form1)) next = next->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(Form1))
+            next = next->nextInFocusChain();
         EXPECT_EQ(next, order[i + 1]) << "after control " << i;
     }
 }
@@ -222,7 +226,8 @@ TEST_F(MainWindow, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
                            [&] {
                                auto *box = QApplication::activeModalWidget();
                                frame = box->frameGeometry();
-                               labelWidth = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->width();
+                               labelWidth =
+                                   box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->width();
                            });
         EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1) << frame.width();
         EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << frame.height();
@@ -276,14 +281,19 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
     } cases[] = {
         {"a user's marker", QStringLiteral("#"), QStringLiteral("# # 這一行很長這一行很長\n# # 尾巴\n")},
         {"NUL characters", QStringLiteral(">"), QString(QChar(0)) + QStringLiteral("> a\0b這一行很長")},
-        {"lone CR and LF mixed with CR LF", QStringLiteral(">"), QStringLiteral("> 第一行很長很長很長\r> a\n> 第三行很長很長很長\r\n> b")},
+        {"lone CR and LF mixed with CR LF", QStringLiteral(">"),
+         QStringLiteral("> 第一行很長很長很長\r> a\n> 第三行很長很長很長\r\n> b")},
         {"outside the basic plane", QStringLiteral(">"), QStringLiteral("> 😀😀😀😀😀😀😀\n> 😀\n")},
-        {"a lone surrogate", QStringLiteral(">"), QStringLiteral("> 很長很長很長很長") + QChar(0xD800) + QStringLiteral("\n> ") + QChar(0xDC00)},
+        {"a lone surrogate", QStringLiteral(">"),
+         QStringLiteral("> 很長很長很長很長") + QChar(0xD800) + QStringLiteral("\n> ") + QChar(0xDC00)},
         {"a Chinese marker", QStringLiteral("中"), QStringLiteral("中 文字中很長很長很長\n 中文")},
-        {"a marker longer than every line", QStringLiteral(">>>>>>>>>>>>>>>>>>>>"), QStringLiteral("> a\n>> b\n")},
-        {"one line of a million characters", QStringLiteral(">"), QStringLiteral("> ") + QString::fromStdString(longLine)},
+        {"a marker longer than every line", QStringLiteral(">>>>>>>>>>>>>>>>>>>>"),
+         QStringLiteral("> a\n>> b\n")},
+        {"one line of a million characters", QStringLiteral(">"),
+         QStringLiteral("> ") + QString::fromStdString(longLine)},
         {"bare quote lines before a short line", QStringLiteral(">"),
-         QStringLiteral("> > 這一行很長這一行很長\n") + QStringLiteral(">\n").repeated(300) + QStringLiteral("> 尾巴")},
+         QStringLiteral("> > 這一行很長這一行很長\n") + QStringLiteral(">\n").repeated(300) +
+             QStringLiteral("> 尾巴")},
     };
     for (const auto &c : cases) {
         Form1->Edit1->setText(c.marker);
@@ -392,7 +402,8 @@ TEST_F(MainWindow, SlidesInOnItsFirstActivationOnly)
     // It came down from above the screen and stopped near its centred top.
     const int centredTop = (screen.height() - outer.height()) / 2;
     int expectedTop = -350;
-    for (int k = 0; expectedTop < centredTop - 20; ++k) expectedTop += 30 * k;
+    for (int k = 0; expectedTop < centredTop - 20; ++k)
+        expectedTop += 30 * k;
     EXPECT_EQ(Form1->frameGeometry().top(), expectedTop);
 
     // A later activation leaves it where it is.

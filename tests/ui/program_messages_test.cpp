@@ -11,12 +11,10 @@ TEST(ApplicationTitle, IsTheProgramNameWithTheRestInLowerCase)
         const char *path, *title;
     } cases[] = {
         {"/usr/bin/lintara", "lintara"}, // the first character stays as it is
-        {"/opt/x/LINTARA.BIN", "Lintara"},
-        {"ABC.EXE", "Abc"},
-        {"/a.b/LiNtArA.tar.gz", "Lintara"},
-        {"x", "x"},
+        {"/opt/x/LINTARA.BIN", "Lintara"}, {"ABC.EXE", "Abc"}, {"/a.b/LiNtArA.tar.gz", "Lintara"}, {"x", "x"},
     };
-    for (const auto &c : cases) EXPECT_EQ(applicationTitleFor(QString::fromUtf8(c.path)), QString::fromUtf8(c.title));
+    for (const auto &c : cases)
+        EXPECT_EQ(applicationTitleFor(QString::fromUtf8(c.path)), QString::fromUtf8(c.title));
 }
 
 TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOneOrBelowIt)
@@ -26,13 +24,14 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOneOrBelowIt)
     } cases[] = {
         {"Out of memory", "Out of memory."},
         {"Done.", "Done."},
-        {"Oops!", "Oops!"},      // '!' sorts before '.'
+        {"Oops!", "Oops!"}, // '!' sorts before '.'
         {"Trailing ", "Trailing "},
         {"記憶體不足", "記憶體不足."}, // a double-byte character gets it too
-        {"x/", "x/."},           // '/' sorts after '.'
+        {"x/", "x/."},                 // '/' sorts after '.'
         {"", "."},
     };
-    for (const auto &c : cases) EXPECT_EQ(errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+    for (const auto &c : cases)
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(SlideIn, FallsFromAboveTheScreenToNearItsCentredPlace)
     const struct {
         int target, finalTop, moves;
     } cases[] = {
-        {0, 100, 6}, {100, 100, 6}, {120, 100, 6}, {121, 280, 7}, {200, 280, 7},
+        {0, 100, 6},   {100, 100, 6}, {120, 100, 6}, {121, 280, 7}, {200, 280, 7},
         {300, 280, 7}, {301, 490, 8}, {510, 490, 8}, {750, 730, 9}, {1020, 1000, 10},
     };
     for (const auto &c : cases) {

@@ -18,7 +18,8 @@ int main(int argc, char **argv)
     lintara::ui::createProgramWindows();
     // As at start-up: the first showing activates the window and plays the slide-in.
     lintara::ui::Form1->show();
-    if (!QTest::qWaitForWindowActive(lintara::ui::Form1)) std::fputs("the main window was never activated\n", stderr);
+    if (!QTest::qWaitForWindowActive(lintara::ui::Form1))
+        std::fputs("the main window was never activated\n", stderr);
     const int result = RUN_ALL_TESTS();
     lintara::ui::destroyProgramWindows();
     return result;

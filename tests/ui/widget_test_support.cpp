@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
-
 namespace lintara::ui::testing {
 
-std::vector<QString> answerMessageBoxes(const std::function<void()> &action, const std::function<void()> &whileOpen)
+std::vector<QString> answerMessageBoxes(const std::function<void()> &action,
+                                        const std::function<void()> &whileOpen)
 {
     std::vector<QString> texts;
     QTimer watcher;
