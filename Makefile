@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 300
 # make test fuzzes for this long before running the test suite.
 TEST_FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz fuzz-build fuzz-run install package sanitize-build clean
+.PHONY: all deps format-check build run test bench fuzz fuzz-build fuzz-run install package sanitize-build clean
 
 all: build
 
@@ -34,7 +34,7 @@ run: build
 	fi
 	@$(BUILD)/lintara
 
-test: build fuzz-build sanitize-build
+test: format-check build fuzz-build sanitize-build
 	@echo "== fuzzing the cleaning core for $(TEST_FUZZ_SECONDS) s =="
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	@echo "== the core, lintara-clean and the widget tests under AddressSanitizer and UBSan =="
@@ -67,6 +67,11 @@ fuzz-run:
 		-max_len=512 -print_final_stats=1 $(FUZZ_BUILD)/corpus-smart tests/fuzz/corpus-smart \
 		2>$(FUZZ_BUILD)/fuzz-smart.log || { tail -40 $(FUZZ_BUILD)/fuzz-smart.log; exit 1; }
 	@grep -E "^stat::number_of_executed_units|^Done" $(FUZZ_BUILD)/fuzz-smart.log || true
+
+# Every C++ source follows .clang-format; make test stops at the first that
+# does not, with the difference shown.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 PREFIX ?= /usr/local
 install: build
