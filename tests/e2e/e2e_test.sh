@@ -45,6 +45,19 @@ xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
 click_at "$main" 385 16
 check "the automatic run leaves the cleaned letter on the clipboard" wait_until 10 pastes "$cleaned_demo"
 
+# "智慧全自動" from the text area's context menu: the last entry, reached by
+# the Up key from the menu's top.
+smart_letter="$(dirname "$0")/../data/smart-reply.in.txt"
+xclip -selection clipboard -i < "$smart_letter" > /dev/null 2>&1
+xdotool mousemove --window "$main" 300 200 click 3
+menu_shown() { xdotool search --onlyvisible --pid "$lintara" 2> /dev/null | grep -vx "$main" | grep -q .; }
+check "the text area's context menu opens" wait_until 10 menu_shown
+xdotool key Up Return
+check "智慧全自動 leaves the rebuilt letter on the clipboard" \
+    wait_until 10 pastes "$(dirname "$0")/../data/smart-reply.out.txt"
+menu_gone() { ! menu_shown; }
+check "the context menu is gone" wait_until 10 menu_gone
+
 # "示範文件", then "2.吃掉">"": its message box is answered with Enter.
 click_at "$main" 486 15
 click_at "$main" 130 16
