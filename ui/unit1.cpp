@@ -181,15 +181,10 @@ void TForm1::FormCreate()
 void TForm1::Button6Click()
 {
     const QString pasted = QGuiApplication::clipboard()->text();
-    if (FAutoRunning && !pendingLetter_ && Memo1->document()->isEmpty()) {
-        // Pasting into the empty area gives the clipboard's text with every
-        // line break made a block break; keep it as the run's letter.
-        if (!pasted.isEmpty()) {
-            pendingLetter_ = letterFromText(asPastedLines(pasted));
-            pendingCaret_ = {CaretPlacement::Kind::EndOfText, 0};
-        }
-        return;
-    }
+    // Pasted into the empty area, the text would have every line break made
+    // a block break: the run keeps it so.
+    if (inFlight_.takesPaste(FAutoRunning, Memo1->document()->isEmpty()))
+        return inFlight_.keepPaste(letterFromText(asPastedLines(pasted)));
     flushPendingLetter();
     // The clipboard's text, not whatever else it may offer: on some
     // platforms the toolkit's own paste stumbles over an emptied clipboard.
@@ -209,7 +204,7 @@ void TForm1::Button3Click()
 {
     const std::string letter = letterText();
     if (!FAutoRunning) flushPendingLetter();
-    if (!pendingLetter_) Memo1->selectAll();
+    if (!inFlight_.holds()) Memo1->selectAll();
     // The exact text goes to the clipboard, LF between lines as is usual
     // here. An empty area leaves the clipboard as it was, as copying an
     // empty selection does.
@@ -219,7 +214,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    pendingLetter_.reset();
+    inFlight_.drop();
     Memo1->clear();
 }
 
@@ -365,7 +360,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 std::string TForm1::letterText()
 {
-    if (pendingLetter_) return *pendingLetter_;
+    if (inFlight_.holds()) return inFlight_.letter();
     return letterFromText(Memo1->document()->toRawText());
 }
 
@@ -381,13 +376,7 @@ void TForm1::setProgress(int percent)
 
 void TForm1::setLetterText(std::string text, bool changed, CaretPlacement caret)
 {
-    if (FAutoRunning) {
-        if (changed || pendingLetter_) {
-            pendingLetter_ = std::move(text);
-            pendingCaret_ = caret;
-        }
-        return;
-    }
+    if (inFlight_.keepWriteBack(FAutoRunning, std::move(text), changed, caret)) return;
     if (changed) {
         writeToTextArea(text, caret);
         return;
@@ -418,10 +407,7 @@ void TForm1::writeToTextArea(const std::string &letter, CaretPlacement caret)
 
 void TForm1::flushPendingLetter()
 {
-    if (!pendingLetter_) return;
-    const std::string letter = std::move(*pendingLetter_);
-    pendingLetter_.reset();
-    writeToTextArea(letter, pendingCaret_);
+    if (auto released = inFlight_.release()) writeToTextArea(released->letter, released->caret);
 }
 
 } // namespace lintara::ui

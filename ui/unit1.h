@@ -2,6 +2,7 @@
 
 #include "letter_area.h"
 
+#include "cleaning/letter_in_flight.h"
 #include "cleaning/pass_host.h"
 
 #include <QWidget>
@@ -102,11 +103,7 @@ private:
     std::unique_ptr<InputGate> inputGate_;
     std::unique_ptr<OutsideCloseWatch> outsideClose_;
     bool placed_ = false;
-    // During the automatic run the letter is kept here between its steps
-    // instead of being laid out in the text area after every pass: nothing
-    // can look at the area until the run has emptied it again.
-    std::optional<std::string> pendingLetter_;
-    CaretPlacement pendingCaret_;
+    LetterInFlight inFlight_;
 };
 
 extern TForm1 *Form1;
