@@ -57,8 +57,11 @@ QImage drawAppIcon(int size)
 QIcon appIcon()
 {
     QIcon icon;
+    // The window carries the small sizes only: drawing the large ones and
+    // sending them to the X server cost a tenth of the start-up, and
+    // desktops take large icons from the installed icon theme.
     for (const int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
+        if (size <= kLargestWindowIconSize) icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
     return icon;
 }
 

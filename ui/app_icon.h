@@ -13,7 +13,9 @@ QImage drawAppIcon(int size);
 // and the icon theme installed with the program has a file for each.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-// The icon at those sizes.
+inline constexpr int kLargestWindowIconSize = 64;
+
+// The window's icon: the sizes up to kLargestWindowIconSize.
 QIcon appIcon();
 
 } // namespace lintara::ui
