@@ -240,11 +240,8 @@ void TForm1::Image1Click()
 
 void TForm1::Button9Click()
 {
-    FAutoRunning = true;
     FJoinedCount = 1;
-    try {
-        Button4Click();
-        Button6Click();
+    runAutomatically([this] {
         Button1Click();
         // Pass after pass, the joining would take time quadratic in the
         // letter (a short line after k blank lines climbs one line per pass),
@@ -253,30 +250,28 @@ void TForm1::Button9Click()
         runJoinsUntilStable(*this);
         while (FJoinedCount != 0)
             Button2Click();
-        Button3Click();
-        Button4Click();
-    } catch (...) {
-        // A run cut short by an error (say, memory running out on a huge
-        // letter) shows what it had got to, and the commands speak again.
-        FAutoRunning = false;
-        flushPendingLetter();
-        throw;
-    }
-    FAutoRunning = false;
+    });
 }
 
 void TForm1::SmartJoinClick() { runSmartJoinPass(*this); }
 
 void TForm1::SmartAutoClick()
 {
+    runAutomatically([this] { runSmartJoinPass(*this); });
+}
+
+void TForm1::runAutomatically(const std::function<void()> &cleaning)
+{
     FAutoRunning = true;
     try {
         Button4Click();
         Button6Click();
-        runSmartJoinPass(*this);
+        cleaning();
         Button3Click();
         Button4Click();
     } catch (...) {
+        // A run cut short by an error (say, memory running out on a huge
+        // letter) shows what it had got to, and the commands speak again.
         FAutoRunning = false;
         flushPendingLetter();
         throw;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,9 @@ private:
     void createControls();
     void writeToTextArea(const std::string &letter, CaretPlacement caret);
     void flushPendingLetter();
+    // The automatic run around its cleaning: clear, paste, `cleaning`, copy,
+    // clear, with the passes quiet throughout.
+    void runAutomatically(const std::function<void()> &cleaning);
     void bringBackInformationWindow();
 
     std::unique_ptr<InputGate> inputGate_;
