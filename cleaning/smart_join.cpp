@@ -487,9 +487,11 @@ public:
     {
         parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
-        for (std::int64_t pass = 1; pass <= passes; ++pass) {
-            if (runPass(pass) == 0) break;
-        }
+        // Every level gets its pass, even after one that joined nothing: a
+        // reply that did not need re-wrapping at its own column says nothing
+        // of the columns the letters quoted in it were wrapped at.
+        for (std::int64_t pass = 1; pass <= passes; ++pass)
+            runPass(pass);
         closingSweep();
         return build(letter);
     }
@@ -628,17 +630,16 @@ private:
         return {};
     }
 
-    std::int64_t runPass(std::int64_t pass)
+    void runPass(std::int64_t pass)
     {
         const std::int64_t column = wrapColumn(pass);
         const std::size_t count = units_.size();
-        if (count < 2) return 0;
+        if (count < 2) return;
         // Every boundary is decided on the units as they were before the
         // pass; the array is compacted in place behind the walk.
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
         std::size_t kept = 1;
-        std::int64_t joins = 0;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
             const Unit *c = i + 1 < count ? &units_[i + 1] : nullptr;
@@ -651,11 +652,9 @@ private:
             }
             join(units_[kept - 1], b, decision);
             aJoinedAsFlowed = aJoinedAsFlowed || decision.kind == JoinKind::Flowed;
-            ++joins;
         }
         units_.resize(kept);
         rereadJoinedEnds();
-        return joins;
     }
 
     // After the passes: a line that starts with closing punctuation (or

@@ -105,6 +105,26 @@ TEST(SmartJoin, MapsEveryOutputLineToItsInputLines)
     EXPECT_EQ(result.joins.total(), 2);
 }
 
+TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
+{
+    struct Case {
+        const char *what;
+        std::string letter;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a deeper level wrapped although the reply around it was not",
+         "> 這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知大家。|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。",
+         "這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知大家。||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(bars(smartJoin(crlf(c.letter), ">").text), bars(crlf(c.expected)));
+    }
+}
+
 TEST(SmartJoin, CountsEachKindOfJoin)
 {
     const SmartJoinResult closing = smartJoin(
