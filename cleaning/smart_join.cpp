@@ -434,10 +434,12 @@ void readBody(Unit &u, std::string_view body)
         if (c == kEllipsis) flags |= kFirstEllipsis;
         if (c == kDash) flags |= kFirstDash;
     }
-    // The first unit a wrapper moves as a whole: an ASCII word, or a
-    // character with the closing punctuation kinsoku keeps with it.
+    // The first unit a wrapper moves as a whole: a run of printable ASCII
+    // (a word, a number, but also "<name@example.com>" or "(02)", which a
+    // word wrapper moves down just the same), or a character with the
+    // closing punctuation kinsoku keeps with it.
     std::int64_t firstUnit = 0;
-    if (isAsciiLetter(c) || isAsciiDigit(c)) {
+    if (isLatin(c)) {
         flags |= kFirstUnitIsWord;
         while (static_cast<std::size_t>(firstUnit) < size && isLatin(bytes[firstUnit]))
             ++firstUnit;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kLettersPerStyle = 100;
 // What smart joining is meant to reach on these letters: 98.5 % of the typed
 // lines restored, wrong joins at under 0.2 % of them. The rules as they
-// stand reach 97.5 % and 0.26 %. What is left is mostly what the rules leave
+// stand reach 97.9 % and 0.26 %. What is left is mostly what the rules leave
 // alone on purpose: a break after a sentence's end (。：) the mailer made,
 // a typed line wider than 80 columns, an English paragraph the author
 // wrapped by hand (most wrong joins). The test prints both; it fails on a
