@@ -1,7 +1,7 @@
 // Throughput of the cleaning passes and of smart joining on large quoted
 // letters.
 
-#include "letter_generator.h"
+#include "bench/letter_generator.h"
 
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"

@@ -1,11 +1,11 @@
 // The commands through the real main window (offscreen), against what the
 // text area itself takes to paste and copy the same letter.
 
-#include "letter_generator.h"
+#include "bench/letter_generator.h"
 
-#include "lintara_application.h"
-#include "program_windows.h"
-#include "unit1.h"
+#include "ui/lintara_application.h"
+#include "ui/program_windows.h"
+#include "ui/unit1.h"
 
 #include "ui/letter_text.h"
 

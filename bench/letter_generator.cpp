@@ -1,4 +1,4 @@
-#include "letter_generator.h"
+#include "bench/letter_generator.h"
 
 #include <array>
 #include <random>

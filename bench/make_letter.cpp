@@ -3,7 +3,7 @@
 // By default an ordinary quoted letter; the two runs are the shapes that
 // make the joining passes repeat many times.
 
-#include "letter_generator.h"
+#include "bench/letter_generator.h"
 
 #include <cstdio>
 #include <cstdlib>

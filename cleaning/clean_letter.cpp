@@ -1,7 +1,7 @@
-#include "clean_letter.h"
+#include "cleaning/clean_letter.h"
 
-#include "join_until_stable.h"
-#include "strip_pass.h"
+#include "cleaning/join_until_stable.h"
+#include "cleaning/strip_pass.h"
 
 namespace lintara {
 

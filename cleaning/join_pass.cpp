@@ -1,8 +1,8 @@
-#include "join_pass.h"
+#include "cleaning/join_pass.h"
 
-#include "line_breaks.h"
-#include "progress.h"
-#include "utf8.h"
+#include "cleaning/line_breaks.h"
+#include "cleaning/progress.h"
+#include "cleaning/utf8.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "join_until_stable.h"
+#include "cleaning/join_until_stable.h"
 
-#include "join_pass.h"
-#include "line_break_scanner.h"
-#include "line_breaks.h"
-#include "progress.h"
-#include "utf8.h"
+#include "cleaning/join_pass.h"
+#include "cleaning/line_break_scanner.h"
+#include "cleaning/line_breaks.h"
+#include "cleaning/progress.h"
+#include "cleaning/utf8.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "join_counts.h"
-#include "pass_progress.h"
+#include "cleaning/join_counts.h"
+#include "cleaning/pass_progress.h"
 
 #include <cstdint>
 #include <string>

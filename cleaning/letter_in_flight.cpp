@@ -1,4 +1,4 @@
-#include "letter_in_flight.h"
+#include "cleaning/letter_in_flight.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pass_host.h"
+#include "cleaning/pass_host.h"
 
 #include <optional>
 #include <string>

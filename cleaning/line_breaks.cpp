@@ -1,4 +1,4 @@
-#include "line_breaks.h"
+#include "cleaning/line_breaks.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "line_stripper.h"
+#include "cleaning/line_stripper.h"
 
-#include "utf8.h"
+#include "cleaning/utf8.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "memory_line_list.h"
+#include "cleaning/memory_line_list.h"
 
-#include "line_breaks.h"
+#include "cleaning/line_breaks.h"
 
 namespace lintara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_list.h"
+#include "cleaning/line_list.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
-#include "pass_host.h"
+#include "cleaning/pass_host.h"
 
-#include "join_pass.h"
-#include "join_until_stable.h"
-#include "smart_join.h"
-#include "strip_pass.h"
+#include "cleaning/join_pass.h"
+#include "cleaning/join_until_stable.h"
+#include "cleaning/smart_join.h"
+#include "cleaning/strip_pass.h"
 
 namespace lintara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "join_counts.h"
+#include "cleaning/join_counts.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "progress.h"
+#include "cleaning/progress.h"
 
 #include <bit>
 

@@ -1,8 +1,8 @@
-#include "smart_join.h"
+#include "cleaning/smart_join.h"
 
-#include "line_breaks.h"
-#include "smart_join_lines.h"
-#include "utf8.h"
+#include "cleaning/line_breaks.h"
+#include "cleaning/smart_join_lines.h"
+#include "cleaning/utf8.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "smart_join_lines.h"
+#include "cleaning/smart_join_lines.h"
 
-#include "utf8.h"
+#include "cleaning/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "strip_pass.h"
+#include "cleaning/strip_pass.h"
 
-#include "line_breaks.h"
-#include "line_stripper.h"
-#include "progress.h"
-#include "text_ops.h"
+#include "cleaning/line_breaks.h"
+#include "cleaning/line_stripper.h"
+#include "cleaning/progress.h"
+#include "cleaning/text_ops.h"
 
 namespace lintara {
 

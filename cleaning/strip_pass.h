@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pass_progress.h"
+#include "cleaning/pass_progress.h"
 
 #include <cstdint>
 #include <string>

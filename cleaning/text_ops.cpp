@@ -1,4 +1,4 @@
-#include "text_ops.h"
+#include "cleaning/text_ops.h"
 
 namespace lintara::text {
 

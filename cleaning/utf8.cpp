@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "cleaning/utf8.h"
 
 #include <bit>
 #include <cstring>

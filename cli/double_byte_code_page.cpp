@@ -1,4 +1,4 @@
-#include "double_byte_code_page.h"
+#include "cli/double_byte_code_page.h"
 
 #include <algorithm>
 #include <cctype>

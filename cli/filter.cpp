@@ -1,6 +1,6 @@
-#include "filter.h"
+#include "cli/filter.h"
 
-#include "text_codec.h"
+#include "cli/text_codec.h"
 
 #include "cleaning/clean_letter.h"
 #include "cleaning/join_pass.h"

@@ -1,4 +1,4 @@
-#include "locale_text.h"
+#include "cli/locale_text.h"
 
 #include "cleaning/utf8.h"
 

@@ -1,9 +1,9 @@
 // lintara-clean: the automatic run of Lintara as a pipe filter.
 
-#include "filter.h"
-#include "locale_text.h"
-#include "options.h"
-#include "standard_streams.h"
+#include "cli/filter.h"
+#include "cli/locale_text.h"
+#include "cli/options.h"
+#include "cli/standard_streams.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "options.h"
+#include "cli/options.h"
 
-#include "text_codec.h"
+#include "cli/text_codec.h"
 
 #include "lintara_version.h"
 

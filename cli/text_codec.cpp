@@ -1,4 +1,4 @@
-#include "text_codec.h"
+#include "cli/text_codec.h"
 
 #include "cleaning/utf8.h"
 

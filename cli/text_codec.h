@@ -1,6 +1,6 @@
 #pragma once
 
-#include "double_byte_code_page.h"
+#include "cli/double_byte_code_page.h"
 
 #include <cstddef>
 #include <iconv.h>

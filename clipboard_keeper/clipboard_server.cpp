@@ -1,6 +1,6 @@
-#include "clipboard_server.h"
+#include "clipboard_keeper/clipboard_server.h"
 
-#include "latin1.h"
+#include "clipboard_keeper/latin1.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "latin1.h"
+#include "clipboard_keeper/latin1.h"
 
 #include "cleaning/utf8.h"
 

@@ -3,7 +3,7 @@
 // manager. Lintara starts it detached and writes the text to its standard
 // input; it serves the text until another program takes the clipboard.
 
-#include "clipboard_server.h"
+#include "clipboard_keeper/clipboard_server.h"
 
 #include <cerrno>
 #include <charconv>

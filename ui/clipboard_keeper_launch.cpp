@@ -1,4 +1,4 @@
-#include "clipboard_keeper_launch.h"
+#include "ui/clipboard_keeper_launch.h"
 
 #include <QByteArray>
 #include <QClipboard>

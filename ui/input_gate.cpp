@@ -1,4 +1,4 @@
-#include "input_gate.h"
+#include "ui/input_gate.h"
 
 #include <QApplication>
 #include <QEvent>

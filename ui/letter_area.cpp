@@ -1,7 +1,7 @@
-#include "letter_area.h"
+#include "ui/letter_area.h"
 
-#include "letter_text.h"
-#include "lintara_application.h"
+#include "ui/letter_text.h"
+#include "ui/lintara_application.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "letter_text.h"
+#include "ui/letter_text.h"
 
 #include "cleaning/utf8.h"
 

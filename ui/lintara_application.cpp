@@ -1,7 +1,7 @@
-#include "lintara_application.h"
+#include "ui/lintara_application.h"
 
-#include "hint_timing.h"
-#include "program_messages.h"
+#include "ui/hint_timing.h"
+#include "ui/program_messages.h"
 
 #include <QProxyStyle>
 

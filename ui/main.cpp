@@ -1,11 +1,11 @@
 // Lintara: tidies quoted Traditional Chinese e-mail.
 
-#include "app_icon.h"
-#include "clipboard_keeper_launch.h"
-#include "lintara_application.h"
-#include "platform_choice.h"
-#include "program_windows.h"
-#include "unit1.h"
+#include "ui/app_icon.h"
+#include "ui/clipboard_keeper_launch.h"
+#include "ui/lintara_application.h"
+#include "ui/platform_choice.h"
+#include "ui/program_windows.h"
+#include "ui/unit1.h"
 
 #include "lintara_version.h"
 

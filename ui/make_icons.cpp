@@ -1,7 +1,7 @@
 // Writes Lintara's icon as PNG files for the hicolor icon theme:
 //   make_icons OUTPUT_DIR  ->  OUTPUT_DIR/NxN/apps/lintara.png
 
-#include "app_icon.h"
+#include "ui/app_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "outside_close.h"
+#include "ui/outside_close.h"
 
-#include "x11_properties.h"
+#include "ui/x11_properties.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "picture_box.h"
+#include "ui/picture_box.h"
 
-#include "jpeg_image.h"
-#include "lintara_application.h"
-#include "program_resources.h"
+#include "ui/jpeg_image.h"
+#include "ui/lintara_application.h"
+#include "ui/program_resources.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "program_messages.h"
+#include "ui/program_messages.h"
 
-#include "window_frame.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QFileInfo>

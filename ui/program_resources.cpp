@@ -1,4 +1,4 @@
-#include "program_resources.h"
+#include "ui/program_resources.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-#include "program_windows.h"
+#include "ui/program_windows.h"
 
-#include "lintara_application.h"
-#include "program_messages.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/lintara_application.h"
+#include "ui/program_messages.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 namespace lintara::ui {
 

@@ -1,7 +1,7 @@
-#include "secondary_window.h"
+#include "ui/secondary_window.h"
 
-#include "lintara_application.h"
-#include "window_frame.h"
+#include "ui/lintara_application.h"
+#include "ui/window_frame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "text_area_line_list.h"
+#include "ui/text_area_line_list.h"
 
-#include "letter_text.h"
+#include "ui/letter_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "letter_area.h"
+#include "ui/letter_area.h"
 
 #include "cleaning/letter_in_flight.h"
 #include "cleaning/pass_host.h"

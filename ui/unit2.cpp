@@ -1,10 +1,10 @@
-#include "unit2.h"
+#include "ui/unit2.h"
 
-#include "fonts.h"
-#include "hint_timing.h"
-#include "lintara_application.h"
-#include "picture_box.h"
-#include "unit1.h"
+#include "ui/fonts.h"
+#include "ui/hint_timing.h"
+#include "ui/lintara_application.h"
+#include "ui/picture_box.h"
+#include "ui/unit1.h"
 
 #include <QDesktopServices>
 #include <QLabel>

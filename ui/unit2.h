@@ -1,6 +1,6 @@
 #pragma once
 
-#include "secondary_window.h"
+#include "ui/secondary_window.h"
 
 #include <QString>
 

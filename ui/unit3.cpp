@@ -1,9 +1,9 @@
-#include "unit3.h"
+#include "ui/unit3.h"
 
-#include "fonts.h"
-#include "lintara_application.h"
-#include "program_resources.h"
-#include "unit1.h"
+#include "ui/fonts.h"
+#include "ui/lintara_application.h"
+#include "ui/program_resources.h"
+#include "ui/unit1.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

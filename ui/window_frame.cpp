@@ -1,6 +1,6 @@
-#include "window_frame.h"
+#include "ui/window_frame.h"
 
-#include "x11_properties.h"
+#include "ui/x11_properties.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "x11_properties.h"
+#include "ui/x11_properties.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

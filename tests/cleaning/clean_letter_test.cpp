@@ -1,6 +1,6 @@
 #include "cleaning/clean_letter.h"
 
-#include "support/test_text.h"
+#include "tests/support/test_text.h"
 
 #include <gtest/gtest.h>
 

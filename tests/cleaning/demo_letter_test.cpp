@@ -5,8 +5,8 @@
 #include "cleaning/line_breaks.h"
 #include "cleaning/memory_line_list.h"
 #include "cleaning/strip_pass.h"
-#include "support/bar_values.h"
-#include "support/test_files.h"
+#include "tests/support/bar_values.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

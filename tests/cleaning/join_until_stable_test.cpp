@@ -1,6 +1,6 @@
 #include "cleaning/join_until_stable.h"
 
-#include "support/test_text.h"
+#include "tests/support/test_text.h"
 
 #include <gtest/gtest.h>
 

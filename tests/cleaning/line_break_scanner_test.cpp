@@ -1,7 +1,7 @@
 #include "cleaning/line_break_scanner.h"
 
 #include "cleaning/line_breaks.h"
-#include "support/test_text.h"
+#include "tests/support/test_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cleaning/memory_line_list.h"
 
-#include "reference/line_list_conformance.h"
+#include "tests/reference/line_list_conformance.h"
 
 namespace lintara::conformance {
 

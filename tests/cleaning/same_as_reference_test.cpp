@@ -7,10 +7,10 @@
 #include "cleaning/line_breaks.h"
 #include "cleaning/memory_line_list.h"
 #include "cleaning/strip_pass.h"
-#include "reference/random_letters.h"
-#include "reference/reference_passes.h"
-#include "support/bar_values.h"
-#include "support/test_text.h"
+#include "tests/reference/random_letters.h"
+#include "tests/reference/reference_passes.h"
+#include "tests/support/bar_values.h"
+#include "tests/support/test_text.h"
 
 #include <gtest/gtest.h>
 

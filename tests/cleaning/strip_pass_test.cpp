@@ -1,7 +1,7 @@
 #include "cleaning/strip_pass.h"
 
-#include "support/bar_values.h"
-#include "support/test_text.h"
+#include "tests/support/bar_values.h"
+#include "tests/support/test_text.h"
 
 #include <gtest/gtest.h>
 

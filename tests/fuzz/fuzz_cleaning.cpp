@@ -17,7 +17,7 @@
 #include "cleaning/memory_line_list.h"
 #include "cleaning/strip_pass.h"
 #include "cleaning/utf8.h"
-#include "reference/reference_passes.h"
+#include "tests/reference/reference_passes.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "reference/random_letters.h"
+#include "tests/reference/random_letters.h"
 
 #include "cleaning/line_breaks.h"
 

@@ -1,7 +1,7 @@
-#include "reference/reference_passes.h"
+#include "tests/reference/reference_passes.h"
 
 #include "cleaning/progress.h"
-#include "reference/reference_text.h"
+#include "tests/reference/reference_text.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "reference/reference_text.h"
+#include "tests/reference/reference_text.h"
 
 namespace lintara::reference {
 

@@ -1,7 +1,7 @@
 // The string operations the step-by-step passes are written in: the
 // yardstick the program's passes are held against must itself be right.
 
-#include "reference/reference_text.h"
+#include "tests/reference/reference_text.h"
 
 #include <gtest/gtest.h>
 

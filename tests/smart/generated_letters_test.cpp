@@ -1,8 +1,8 @@
 // Smart joining on letters quoted and re-wrapped the way mail programs do it,
 // measured against the lines their authors typed.
 
-#include "smart/quoted_letters.h"
-#include "smart/restoration_score.h"
+#include "tests/smart/quoted_letters.h"
+#include "tests/smart/restoration_score.h"
 
 #include "cleaning/clean_letter.h"
 #include "cleaning/smart_join.h"

@@ -1,6 +1,6 @@
-#include "smart/letter_prose.h"
+#include "tests/smart/letter_prose.h"
 
-#include "smart/line_wrapping.h"
+#include "tests/smart/line_wrapping.h"
 
 #include <algorithm>
 #include <array>

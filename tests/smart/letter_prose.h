@@ -1,6 +1,6 @@
 #pragma once
 
-#include "smart/seeded_random.h"
+#include "tests/smart/seeded_random.h"
 
 #include <string>
 #include <vector>

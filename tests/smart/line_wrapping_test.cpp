@@ -1,4 +1,4 @@
-#include "smart/line_wrapping.h"
+#include "tests/smart/line_wrapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "smart/quoted_letters.h"
+#include "tests/smart/quoted_letters.h"
 
-#include "smart/letter_prose.h"
+#include "tests/smart/letter_prose.h"
 
 namespace lintara::smart {
 namespace {

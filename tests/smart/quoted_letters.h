@@ -1,7 +1,7 @@
 #pragma once
 
-#include "smart/line_wrapping.h"
-#include "smart/seeded_random.h"
+#include "tests/smart/line_wrapping.h"
+#include "tests/smart/seeded_random.h"
 
 #include <cstdint>
 #include <string>

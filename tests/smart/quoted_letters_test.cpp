@@ -1,4 +1,4 @@
-#include "smart/quoted_letters.h"
+#include "tests/smart/quoted_letters.h"
 
 #include <gtest/gtest.h>
 

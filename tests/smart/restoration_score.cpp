@@ -1,4 +1,4 @@
-#include "smart/restoration_score.h"
+#include "tests/smart/restoration_score.h"
 
 #include <algorithm>
 

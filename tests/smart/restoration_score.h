@@ -1,6 +1,6 @@
 #pragma once
 
-#include "smart/quoted_letters.h"
+#include "tests/smart/quoted_letters.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // blocks in their order, the indents, and lines narrow enough for the page.
 
 #include "lintara_version.h"
-#include "support/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The About window and the version and usage window.
 
-#include "widget_test_support.h"
+#include "tests/ui/widget_test_support.h"
 
-#include "picture_box.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/picture_box.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 #include <QApplication>
 #include <QClipboard>

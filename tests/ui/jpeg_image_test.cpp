@@ -1,6 +1,6 @@
 #include "ui/jpeg_image.h"
 
-#include "support/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <QByteArray>
 #include <QColor>

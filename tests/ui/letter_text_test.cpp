@@ -1,4 +1,4 @@
-#include "letter_text.h"
+#include "ui/letter_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // character that shows as a line break is one, and a byte-order mark at the
 // start is no character of the letter.
 
-#include "widget_test_support.h"
+#include "tests/ui/widget_test_support.h"
 
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "cli/filter.h"
 

@@ -1,19 +1,19 @@
 // The main window and its commands, on real widgets and the real clipboard.
 
-#include "widget_test_support.h"
+#include "tests/ui/widget_test_support.h"
 
-#include "letter_text.h"
-#include "lintara_application.h"
-#include "picture_box.h"
-#include "program_messages.h"
-#include "text_area_line_list.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/letter_text.h"
+#include "ui/lintara_application.h"
+#include "ui/picture_box.h"
+#include "ui/program_messages.h"
+#include "ui/text_area_line_list.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
-#include "reference/reference_passes.h"
-#include "support/test_files.h"
-#include "support/test_text.h"
+#include "tests/reference/reference_passes.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "program_messages.h"
+#include "ui/program_messages.h"
 
 #include <gtest/gtest.h>
 

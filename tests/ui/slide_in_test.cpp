@@ -1,4 +1,4 @@
-#include "slide_in.h"
+#include "ui/slide_in.h"
 
 #include <gtest/gtest.h>
 

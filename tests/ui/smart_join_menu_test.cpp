@@ -1,14 +1,14 @@
 // Smart joining from the text area's context menu: "智慧段落整理" on the
 // area's letter, "智慧全自動" from clipboard to clipboard.
 
-#include "text_area_line_list.h"
-#include "unit1.h"
-#include "widget_test_support.h"
+#include "tests/ui/widget_test_support.h"
+#include "ui/text_area_line_list.h"
+#include "ui/unit1.h"
 
 #include "ui/letter_text.h"
 
 #include "cleaning/line_breaks.h"
-#include "support/test_text.h"
+#include "tests/support/test_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "text_area_line_list.h"
+#include "ui/text_area_line_list.h"
 
-#include "letter_text.h"
+#include "ui/letter_text.h"
 
-#include "reference/line_list_conformance.h"
+#include "tests/reference/line_list_conformance.h"
 
 #include <QPlainTextEdit>
 

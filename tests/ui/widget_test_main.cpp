@@ -1,9 +1,9 @@
 // The widget tests run inside the program's own application object, on
 // whatever platform QT_QPA_PLATFORM names (offscreen under ctest).
 
-#include "lintara_application.h"
-#include "program_windows.h"
-#include "unit1.h"
+#include "ui/lintara_application.h"
+#include "ui/program_windows.h"
+#include "ui/unit1.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "widget_test_support.h"
+#include "tests/ui/widget_test_support.h"
 
 #include <QApplication>
 #include <QDesktopServices>
