@@ -137,10 +137,23 @@ bool endsBlock(const Unit &u)
 // the signature separator "-- ".
 bool isSoft(const Unit &u) { return u.trailingSpaces == 1 && !(u.flags & (kBlank | kSignatureSeparator)); }
 
+// A prefix length kept per line; longer prefixes are read again.
+constexpr std::uint8_t kPrefixReadAgain = std::numeric_limits<std::uint8_t>::max();
+
 struct Letter {
     std::string_view text;
-    std::string_view marker;
+    const QuoteMarker *marker = nullptr;
     const std::uint8_t *glue = nullptr;
+    // Per input line: the length of its quote prefix, as the parse found it.
+    const std::uint8_t *prefixLength = nullptr;
+
+    // Where the body of `line`, [lineStart, lineEnd), starts.
+    std::size_t bodyBegin(std::int64_t line, std::size_t lineStart, std::size_t lineEnd) const
+    {
+        const std::uint8_t known = prefixLength[line];
+        if (known != kPrefixReadAgain) return lineStart + known;
+        return lineStart + parseQuotePrefix(text.substr(lineStart, lineEnd - lineStart), *marker).length;
+    }
 };
 
 // The unit array and the rebuilt letter of a large letter are fresh memory
@@ -187,7 +200,7 @@ public:
         : letter_(&letter), unitStart_(unitStart), firstLine_(firstLine), line_(lastLine),
           lineStart_(lastLineStart), at_(lastLineEnd)
     {
-        bodyBegin_ = lineStart_ + bodyOffset(lastLineEnd);
+        bodyBegin_ = letter.bodyBegin(line_, lineStart_, lastLineEnd);
     }
 
     // The text of a single line whose body is [bodyBegin, bodyEnd).
@@ -219,19 +232,13 @@ public:
             trimming_ = (glue & kGlueTrim) != 0;
             const std::size_t end = lineStart_ - 2;
             lineStart_ = lineStartBefore(letter_->text, unitStart_, end);
-            bodyBegin_ = lineStart_ + bodyOffset(end);
-            at_ = end;
             --line_;
+            bodyBegin_ = letter_->bodyBegin(line_, lineStart_, end);
+            at_ = end;
         }
     }
 
 private:
-    std::size_t bodyOffset(std::size_t lineEnd) const
-    {
-        return parseQuotePrefix(letter_->text.substr(lineStart_, lineEnd - lineStart_), letter_->marker)
-            .length;
-    }
-
     const Letter *letter_;
     std::size_t unitStart_;
     std::int64_t firstLine_;
@@ -502,21 +509,29 @@ private:
     // One sweep over the lines: every line becomes a unit with its facts.
     void parse()
     {
-        lineCount_ = countLines(text_);
-        finalLineBreak_ = lineCount_ > 0 && text_.ends_with(kLineBreak);
+        finalLineBreak_ = text_.ends_with(kLineBreak);
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
-        units_.reserve(static_cast<std::size_t>(lineCount_));
+        // Every line but the last ends in CR LF: one quick count of the LF
+        // bytes bounds the line count, so the arrays are sized once, before
+        // the lines are looked for.
+        const auto mostLines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
+        units_.reserve(mostLines);
         adviseHugePages(units_.data(), units_.capacity() * sizeof(Unit));
-        glue_.assign(static_cast<std::size_t>(lineCount_), kGlueDirect);
-        letter_ = Letter{text_, marker_, glue_.data()};
+        glue_.assign(mostLines, kGlueDirect);
+        prefixLength_.resize(mostLines);
+        letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         int longSoftLines = 0;
         bool sawQuotedLine = false;
         std::size_t start = 0;
-        for (std::int64_t line = 0; line < lineCount_; ++line) {
+        std::int64_t line = 0;
+        for (; start < text_.size(); ++line) {
             const std::size_t lineBreak = findLineBreak(text_, start);
             const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
             const std::string_view whole = text_.substr(start, end - start);
             const QuotePrefix prefix = parseQuotePrefix(whole, marker_);
+            prefixLength_[static_cast<std::size_t>(line)] = prefix.length < kPrefixReadAgain
+                                                                ? static_cast<std::uint8_t>(prefix.length)
+                                                                : kPrefixReadAgain;
             const std::string_view body = whole.substr(prefix.length);
             Unit u;
             u.lineStart = start;
@@ -542,6 +557,7 @@ private:
             units_.push_back(u);
             start = end + kLineBreak.size();
         }
+        lineCount_ = line;
         flowed_ = longSoftLines >= kMinLongSoftLines;
     }
 
@@ -764,11 +780,13 @@ private:
             }
             const std::size_t lineOutStart = written;
             std::size_t lastPieceStart = written;
+            // Where the unit ends is known from the next one; only the lines
+            // inside it are looked for.
+            const std::size_t unitEnd =
+                i + 1 < units_.size() ? units_[i + 1].lineStart - kLineBreak.size() : contentEnd_;
             for (; line < end; ++line) {
-                const std::size_t lineBreak = findLineBreak(text_, start);
-                const std::size_t lineEnd = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
-                const std::size_t bodyBegin =
-                    start + parseQuotePrefix(text_.substr(start, lineEnd - start), marker_).length;
+                const std::size_t lineEnd = line + 1 == end ? unitEnd : findLineBreak(text_, start);
+                const std::size_t bodyBegin = letter_.bodyBegin(line, start, lineEnd);
                 if (line > u.firstLine) {
                     const std::uint8_t glue = glue_[static_cast<std::size_t>(line)];
                     if (glue & kGlueTrim) {
@@ -812,12 +830,13 @@ private:
     }
 
     std::string_view text_;
-    std::string_view marker_;
+    QuoteMarker marker_;
     std::int64_t lineCount_ = 0;
     std::size_t contentEnd_ = 0; // end of the last line
     bool finalLineBreak_ = false;
     std::vector<Unit> units_;
     std::vector<std::uint8_t> glue_; // per input line: how it was glued on
+    std::vector<std::uint8_t> prefixLength_;
     Letter letter_;
     bool characterCutting_ = false;
     bool flowed_ = false;

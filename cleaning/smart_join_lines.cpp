@@ -243,9 +243,10 @@ DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t e
     return {kReplacement, 1};
 }
 
-QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker)
+QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &quoteMarker)
 {
     QuotePrefix prefix;
+    const std::string_view marker = quoteMarker.text;
     if (marker.empty()) return prefix;
     std::size_t at = 0;
     std::int64_t spaces = 0;
@@ -269,7 +270,7 @@ QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker)
         ++spaces;
     }
     prefix.length = at;
-    prefix.width = spaces + prefix.depth * utf8::big5Width(marker);
+    prefix.width = spaces + prefix.depth * quoteMarker.width;
     return prefix;
 }
 

@@ -131,9 +131,16 @@ struct QuotePrefix {
     std::int64_t width = 0;
 };
 
+// The marker field's text and its width, measured once for every line.
+struct QuoteMarker {
+    explicit QuoteMarker(std::string_view marker) : text(marker), width(utf8::big5Width(marker)) {}
+    std::string_view text;
+    std::int64_t width;
+};
+
 // The longest run at the start of `line` of groups "0 to 3 spaces, then the
 // marker", and at most one space after it. None for an empty marker.
-QuotePrefix parseQuotePrefix(std::string_view line, std::string_view marker);
+QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &marker);
 
 // Whether a line's body starts a block of its own (a paragraph indent, a
 // separator, a list item, a header or a label); a table is judged on the
