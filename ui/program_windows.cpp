@@ -11,18 +11,25 @@ namespace lintara::ui {
 void createProgramWindows()
 {
     Form1 = new TForm1;
-    // The version window's definition has it visible: shown as it is
-    // created, and so centred, then hidden before any event is handled. Its
-    // only lasting trace is the centred place, which its first real showing
-    // gives it as well; it is not put on the screen for an instant (mapping
-    // it cost a sixth of the start-up, and flashed under window managers).
-    Form3 = new TForm3;
-    Form3->setOwner(Form1);
-    Form3->setVisible(false);
     Form2 = new TForm2;
     Form2->setOwner(Form1);
     Form2->setVisible(false);
     setMessageOwner(Form1);
+}
+
+TForm3 &versionWindow()
+{
+    // The version window's definition has it visible: shown as it is
+    // created, and so centred, then hidden before any event is handled. Its
+    // only lasting trace is the centred place, which its first real showing
+    // gives it as well; so it is built when it is first opened (its two text
+    // pages took a tenth of the start-up), and never put on the screen
+    // before (mapping it cost a sixth, and flashed under window managers).
+    if (Form3 == nullptr) {
+        Form3 = new TForm3;
+        Form3->setOwner(Form1);
+    }
+    return *Form3;
 }
 
 void destroyProgramWindows()

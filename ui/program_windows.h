@@ -2,10 +2,15 @@
 
 namespace lintara::ui {
 
-// Creates the program's three windows in their order (the main window,
-// the version and usage window, the About window), leaving the two
-// information windows hidden and the main window not yet shown.
+class TForm3;
+
+// Creates the program's windows in their order (the main window, the About
+// window), leaving the About window hidden and the main window not yet
+// shown. The version and usage window waits for its first opening.
 void createProgramWindows();
+
+// The version and usage window, built on the first call, hidden.
+TForm3 &versionWindow();
 
 // Destroys them again, the information windows first.
 void destroyProgramWindows();

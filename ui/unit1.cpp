@@ -11,6 +11,7 @@
 #include "ui/platform_choice.h"
 #include "ui/program_messages.h"
 #include "ui/program_resources.h"
+#include "ui/program_windows.h"
 #include "ui/secondary_window.h"
 #include "ui/slide_in.h"
 #include "ui/text_area_line_list.h"
@@ -228,7 +229,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button8Click()
 {
-    Form3->setVisible(true);
+    versionWindow().setVisible(true);
     setInputEnabled(false);
 }
 

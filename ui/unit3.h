@@ -30,6 +30,7 @@ protected:
     void firstOpened() override;
 };
 
+// Null until the window is first opened (see versionWindow()).
 extern TForm3 *Form3;
 
 } // namespace lintara::ui

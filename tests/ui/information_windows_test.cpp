@@ -3,6 +3,7 @@
 #include "tests/ui/widget_test_support.h"
 
 #include "ui/picture_box.h"
+#include "ui/program_resources.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -28,7 +29,7 @@ protected:
     {
         // Whatever a test left open, give the main window back.
         if (Form2->isVisible()) Form2->Button1Click();
-        if (Form3->isVisible()) Form3->Button2Click();
+        if (Form3 != nullptr && Form3->isVisible()) Form3->Button2Click();
     }
 };
 
@@ -72,6 +73,32 @@ TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFoc
     EXPECT_TRUE(Form1->isInputEnabled());
     EXPECT_EQ(Form1->pos(), mainPlace);
     EXPECT_FALSE(Form2->Image1->pixmap().isNull());
+}
+
+TEST_F(InformationWindows, VersionWindowIsBuiltWhenFirstOpened)
+{
+    // As in a fresh start, where the window does not exist yet.
+    delete Form3;
+    Form3 = nullptr;
+    Form1->Button8Click();
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form1->isInputEnabled());
+    EXPECT_EQ(Form3->parentWidget(), Form1);
+    EXPECT_EQ(Form3->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
+    EXPECT_EQ(Form3->focusWidget(), Form3->Button2);
+    EXPECT_EQ(Form3->Memo1->toPlainText(), resourceText(QStringLiteral(":/lintara/version_notes.txt")));
+    EXPECT_EQ(Form3->Memo2->toPlainText(), resourceText(QStringLiteral(":/lintara/usage.txt")));
+    EXPECT_FALSE(Form3->Memo1->toPlainText().isEmpty());
+
+    // Built once: a second opening shows the same window.
+    TForm3 *const built = Form3;
+    QTest::keyClick(Form3->Button2, Qt::Key_Return);
+    EXPECT_TRUE(Form1->isInputEnabled());
+    Form1->Button8Click();
+    EXPECT_EQ(Form3, built);
+    EXPECT_TRUE(Form3->isVisible());
 }
 
 TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
