@@ -11,9 +11,6 @@ namespace lintara::ui {
 void createProgramWindows()
 {
     Form1 = new TForm1;
-    Form2 = new TForm2;
-    Form2->setOwner(Form1);
-    Form2->setVisible(false);
     setMessageOwner(Form1);
 }
 
@@ -30,6 +27,17 @@ TForm3 &versionWindow()
         Form3->setOwner(Form1);
     }
     return *Form3;
+}
+
+TForm2 &aboutWindow()
+{
+    // Built when it is first opened, as the version window is: its picture
+    // need not be decoded before the main window is up.
+    if (Form2 == nullptr) {
+        Form2 = new TForm2;
+        Form2->setOwner(Form1);
+    }
+    return *Form2;
 }
 
 void destroyProgramWindows()

@@ -2,15 +2,17 @@
 
 namespace lintara::ui {
 
+class TForm2;
 class TForm3;
 
-// Creates the program's windows in their order (the main window, the About
-// window), leaving the About window hidden and the main window not yet
-// shown. The version and usage window waits for its first opening.
+// Creates the main window, not yet shown. The two information windows
+// (the version and usage window, the About window) wait for their first
+// opening.
 void createProgramWindows();
 
-// The version and usage window, built on the first call, hidden.
+// The information windows, each built on its first call, hidden.
 TForm3 &versionWindow();
+TForm2 &aboutWindow();
 
 // Destroys them again, the information windows first.
 void destroyProgramWindows();

@@ -235,7 +235,7 @@ void TForm1::Button8Click()
 
 void TForm1::Image1Click()
 {
-    Form2->setVisible(true);
+    aboutWindow().setVisible(true);
     setInputEnabled(false);
 }
 

@@ -41,6 +41,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
+// Null until the window is first opened (see aboutWindow()).
 extern TForm2 *Form2;
 
 } // namespace lintara::ui

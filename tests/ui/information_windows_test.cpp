@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         // Whatever a test left open, give the main window back.
-        if (Form2->isVisible()) Form2->Button1Click();
+        if (Form2 != nullptr && Form2->isVisible()) Form2->Button1Click();
         if (Form3 != nullptr && Form3->isVisible()) Form3->Button2Click();
     }
 };
@@ -52,6 +52,28 @@ TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
     EXPECT_EQ(QStringLiteral("mailto:") + Form2->Button3->text().mid(QStringLiteral("E-Mail: ").size()),
               MailAddress);
     EXPECT_TRUE(MailAddress.startsWith(QStringLiteral("mailto:")));
+}
+
+TEST_F(InformationWindows, AboutWindowIsBuiltWhenFirstOpened)
+{
+    // As in a fresh start, where the window does not exist yet.
+    delete Form2;
+    Form2 = nullptr;
+    Form1->Image1Click();
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Form1->isInputEnabled());
+    EXPECT_EQ(Form2->parentWidget(), Form1);
+    EXPECT_EQ(Form2->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
+    EXPECT_FALSE(Form2->Image1->pixmap().isNull());
+
+    TForm2 *const built = Form2;
+    QTest::keyClick(Form2->Button1, Qt::Key_Return);
+    EXPECT_TRUE(Form1->isInputEnabled());
+    Form1->Image1Click();
+    EXPECT_EQ(Form2, built);
+    EXPECT_TRUE(Form2->isVisible());
 }
 
 TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFocused)
