@@ -54,15 +54,4 @@ QImage drawAppIcon(int size)
     return image;
 }
 
-QIcon appIcon()
-{
-    QIcon icon;
-    // The window carries the small sizes only: drawing the large ones and
-    // sending them to the X server cost a tenth of the start-up, and
-    // desktops take large icons from the installed icon theme.
-    for (const int size : kIconSizes)
-        if (size <= kLargestWindowIconSize) icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
-    return icon;
-}
-
 } // namespace lintara::ui

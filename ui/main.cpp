@@ -1,11 +1,11 @@
 // Lintara: tidies quoted Traditional Chinese e-mail.
 
-#include "ui/app_icon.h"
 #include "ui/clipboard_keeper_launch.h"
 #include "ui/lintara_application.h"
 #include "ui/platform_choice.h"
 #include "ui/program_windows.h"
 #include "ui/unit1.h"
+#include "ui/window_icon.h"
 
 #include "lintara_version.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char **argv)
         preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
     LintaraApplication application(argc, argv);
-    application.setWindowIcon(appIcon());
+    application.setWindowIcon(windowIcon());
     application.setDesktopFileName(QStringLiteral("lintara"));
     application.setApplicationVersion(QString::fromLatin1(lintara::kVersion));
     createProgramWindows();
