@@ -1,5 +1,7 @@
 #include "cleaning/utf8.h"
 
+#include "tests/support/width_cases.h"
+
 #include <gtest/gtest.h>
 
 namespace lintara::utf8 {
@@ -31,14 +33,7 @@ TEST(Utf8Validation, FindsTheFirstIllFormedByte)
 
 TEST(Big5Width, CountsEveryCharacterBeyondAsciiAsTwoBytes)
 {
-    const struct {
-        std::string_view text;
-        std::int64_t width;
-    } cases[] = {
-        {"", 0},         {"abc", 3}, {"中文", 4},
-        {"話ㄚ？」", 8}, {"é😀", 4}, // characters Big5 lacks count as double-byte ones
-    };
-    for (const auto &c : cases)
+    for (const auto &c : testtext::kWidthCases)
         EXPECT_EQ(big5Width(c.text), c.width) << c.text;
 }
 

@@ -3,6 +3,8 @@
 
 #include "tests/reference/reference_text.h"
 
+#include "tests/support/width_cases.h"
+
 #include <gtest/gtest.h>
 
 namespace lintara::reference {
@@ -42,14 +44,7 @@ TEST(Remove, TakesWholeCharactersAndIgnoresPositionsOutside)
 
 TEST(Width, CountsTheDoubleByteCodePageWidth)
 {
-    const struct {
-        std::string_view text;
-        std::int64_t width;
-    } cases[] = {
-        {"", 0},         {"abc", 3}, {"中文", 4},
-        {"話ㄚ？」", 8}, {"é😀", 4}, // characters Big5 lacks count as double-byte ones
-    };
-    for (const auto &c : cases)
+    for (const auto &c : testtext::kWidthCases)
         EXPECT_EQ(width(c.text), c.width) << c.text;
 }
 
