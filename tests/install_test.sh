@@ -24,6 +24,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 check "the man page" test -s "$prefix/share/man/man1/lintara-clean.1"
 check "the man page renders" bash -c "man -l '$prefix/share/man/man1/lintara-clean.1' 2>/dev/null | grep -q 'lintara-clean'"
+version=$("$prefix/bin/lintara-clean" --version | cut -d' ' -f2)
+check "the man page names the program's version" grep -q "\"Lintara $version\"" "$prefix/share/man/man1/lintara-clean.1"
 check "the installed filter runs" bash -c "printf '> > 這一行很長這一行很長\n> > 尾巴\n' | '$prefix/bin/lintara-clean' | grep -qx '這一行很長這一行很長尾巴'"
 
 # The installed lintara starts the installed keeper when it quits.
