@@ -511,14 +511,12 @@ private:
     {
         finalLineBreak_ = text_.ends_with(kLineBreak);
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
-        // Every line but the last ends in CR LF: one quick count of the LF
-        // bytes bounds the line count, so the arrays are sized once, before
-        // the lines are looked for.
-        const auto mostLines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1;
-        units_.reserve(mostLines);
+        // The arrays are sized once, before the lines are looked for.
+        const auto lines = static_cast<std::size_t>(countLines(text_));
+        units_.reserve(lines);
         adviseHugePages(units_.data(), units_.capacity() * sizeof(Unit));
-        glue_.assign(mostLines, kGlueDirect);
-        prefixLength_.resize(mostLines);
+        glue_.assign(lines, kGlueDirect);
+        prefixLength_.resize(lines);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         int longSoftLines = 0;
         bool sawQuotedLine = false;
