@@ -231,18 +231,6 @@ bool isSeparator(std::string_view body)
 
 } // namespace
 
-DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t end)
-{
-    if (end <= begin) return {};
-    std::size_t start = end - 1;
-    while (start > begin && end - start < 4 &&
-           utf8::isContinuationByte(static_cast<unsigned char>(text[start])))
-        --start;
-    const DecodedChar c = decodeAt(text.substr(0, end), start);
-    if (c.length == end - start) return c;
-    return {kReplacement, 1};
-}
-
 QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &quoteMarker)
 {
     QuotePrefix prefix;

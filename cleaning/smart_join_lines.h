@@ -123,7 +123,19 @@ inline DecodedChar decodeAt(std::string_view text, std::size_t at)
 }
 
 // The character ending at `end` (exclusive), not reaching before `begin`.
-DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t end);
+// Inline: the ends of the lines are read backward one character at a time.
+inline DecodedChar decodeBefore(std::string_view text, std::size_t begin, std::size_t end)
+{
+    if (end <= begin) return {};
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    if (bytes[end - 1] < 0x80) return {bytes[end - 1], 1};
+    std::size_t start = end - 1;
+    while (start > begin && end - start < 4 && utf8::isContinuationByte(bytes[start]))
+        --start;
+    const DecodedChar c = decodeAt(text.substr(0, end), start);
+    if (c.length == end - start) return c;
+    return {kReplacement, 1};
+}
 
 struct QuotePrefix {
     std::size_t length = 0; // bytes
