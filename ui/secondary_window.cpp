@@ -53,8 +53,7 @@ bool SecondaryWindow::event(QEvent *event)
 {
     // Some window managers place a dialog themselves when they map it (over
     // its owner); it is centred again as the user first gets it, before
-    // they can have moved it. Start-up shows and hides the version window
-    // before the main window is up; that showing does not count.
+    // they can have moved it.
     const QWidget *owner = parentWidget();
     if (event->type() == QEvent::WindowActivate && isVisible() && !opened_ && owner != nullptr &&
         owner->isVisible()) {
