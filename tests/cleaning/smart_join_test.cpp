@@ -12,6 +12,7 @@ namespace {
 
 using testtext::bars;
 using testtext::crlf;
+using testtext::crlfLines;
 
 struct ExampleLetter {
     std::string name;
@@ -59,18 +60,6 @@ std::string joinLines(const std::vector<std::string> &lines)
     return text;
 }
 
-std::vector<std::string> splitLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 TEST(SmartJoin, RebuildsTheExampleLetters)
 {
     const auto examples = readExamples(LINTARA_SMART_JOIN_EXAMPLES);
@@ -80,7 +69,10 @@ TEST(SmartJoin, RebuildsTheExampleLetters)
         ASSERT_FALSE(example.input.empty());
         ASSERT_FALSE(example.expected.empty());
         const SmartJoinResult result = smartJoin(joinLines(example.input), ">");
-        EXPECT_EQ(splitLines(result.text), example.expected) << "input:\n" << joinLines(example.input);
+        EXPECT_EQ(crlfLines(result.text),
+                  std::vector<std::string_view>(example.expected.begin(), example.expected.end()))
+            << "input:\n"
+            << joinLines(example.input);
         EXPECT_EQ(result.firstInputLine.size(), example.expected.size());
     }
 }

@@ -13,6 +13,7 @@
 #include "cleaning/line_breaks.h"
 #include "cleaning/smart_join.h"
 #include "cleaning/strip_pass.h"
+#include "tests/support/test_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,13 +38,7 @@ void require(bool condition, const char *what)
 // when `finalBreak` (the letter's convention, which the output keeps).
 std::vector<std::string_view> splitLines(std::string_view text, bool finalBreak)
 {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
-    lines.push_back(text.substr(start));
+    std::vector<std::string_view> lines = testtext::crlfLines(text);
     if (finalBreak) {
         require(lines.back().empty(), "final line break not kept");
         lines.pop_back();

@@ -1,5 +1,7 @@
 #include "tests/smart/restoration_score.h"
 
+#include "tests/support/test_text.h"
+
 #include <algorithm>
 
 namespace lintara::smart {
@@ -35,15 +37,10 @@ Tally &Tally::operator+=(const Tally &other)
 
 std::vector<std::string_view> trimmedLines(std::string_view text)
 {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(
-            withoutTrailingBlanks(text.substr(start, end == std::string_view::npos ? end : end - start)));
-        if (end == std::string_view::npos) return lines;
-        start = end + 2;
-    }
+    std::vector<std::string_view> lines = testtext::crlfLines(text);
+    for (std::string_view &line : lines)
+        line = withoutTrailingBlanks(line);
+    return lines;
 }
 
 TallyByDepth scoreJoined(const GeneratedLetter &letter, std::string_view joined,

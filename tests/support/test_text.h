@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lintara::testtext {
 
@@ -19,7 +20,21 @@ inline std::string crlf(std::string_view lines)
     return text;
 }
 
-// The opposite, for failure messages.
+// The lines of a text with CR LF between them: a final CR LF is followed by
+// an empty last line, and an empty text is one empty line.
+inline std::vector<std::string_view> crlfLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + 2;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The opposite of crlf(), for failure messages.
 inline std::string bars(std::string_view text)
 {
     std::string shown;
