@@ -511,8 +511,8 @@ private:
     {
         finalLineBreak_ = text_.ends_with(kLineBreak);
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
-        // The arrays are sized once, before the lines are looked for.
-        const auto lines = static_cast<std::size_t>(countLines(text_));
+        lineCount_ = countLines(text_);
+        const auto lines = static_cast<std::size_t>(lineCount_);
         units_.reserve(lines);
         adviseHugePages(units_.data(), units_.capacity() * sizeof(Unit));
         glue_.assign(lines, kGlueDirect);
@@ -521,8 +521,7 @@ private:
         int longSoftLines = 0;
         bool sawQuotedLine = false;
         std::size_t start = 0;
-        std::int64_t line = 0;
-        for (; start < text_.size(); ++line) {
+        for (std::int64_t line = 0; line < lineCount_; ++line) {
             const std::size_t lineBreak = findLineBreak(text_, start);
             const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
             const std::string_view whole = text_.substr(start, end - start);
@@ -555,7 +554,6 @@ private:
             units_.push_back(u);
             start = end + kLineBreak.size();
         }
-        lineCount_ = line;
         flowed_ = longSoftLines >= kMinLongSoftLines;
     }
 
