@@ -116,7 +116,7 @@ template <typename T> T saturated(std::int64_t value)
     return static_cast<T>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<T>::max()));
 }
 
-// The width the unit had on screen (R1's w).
+// The width the unit had on screen.
 std::int64_t screenWidth(const Unit &u)
 {
     return std::int64_t{u.prefixWidth} + u.width - u.trailingBlankWidth + (u.trailingBlankWidth > 0 ? 1 : 0);
@@ -557,7 +557,7 @@ private:
         flowed_ = longSoftLines >= kMinLongSoftLines;
     }
 
-    // The column the pass's quote level was wrapped at (R3).
+    // The column the pass's quote level was wrapped at.
     std::int64_t wrapColumn(std::int64_t pass) const
     {
         struct Widest {
@@ -597,7 +597,7 @@ private:
         return column;
     }
 
-    // R8 for a join by width or strong evidence.
+    // How a join by width or strong evidence is glued.
     std::uint8_t widthGlue(const Unit &a, const Unit &b, bool cutAtColumn) const
     {
         if (a.trailingSpaces > 0) return softBreakGlue(a, b);
@@ -615,30 +615,30 @@ private:
     Decision decide(std::int64_t pass, std::int64_t column, const Unit &a, const Unit &b, const Unit *c,
                     bool aJoinedAsFlowed) const
     {
-        // R5: lines that start or end something never join.
+        // Lines that start or end something never join.
         if ((a.flags | b.flags) & kBlank) return {};
         if (b.depth > a.depth) return {};
         // Pass p >= 2 undoes the wrap of text quoted at least p times.
         if (pass >= 2 && (a.depth < pass || b.depth < pass)) return {};
         if ((b.flags & kStartsBlock) || endsBlock(a)) return {};
-        // R9: format=flowed soft breaks, whatever the widths.
+        // Format=flowed soft breaks, whatever the widths.
         if (flowed_ && isSoft(a) && b.depth == a.depth &&
             (screenWidth(a) >= kLongSoftLineWidth || aJoinedAsFlowed))
             return {JoinKind::Flowed, softBreakGlue(a, b)};
         if (column < kMinWrapColumn) return {};
-        // R4: a is full when b's first unit would not have fitted after it.
+        // a is full when b's first unit would not have fitted after it.
         const bool aEndsAscii = a.trailingBlankWidth == 0 && (a.flags & kLastLatin);
         const std::int64_t firstUnit =
             b.firstUnitWidth + ((b.flags & kFirstUnitIsWord) && aEndsAscii ? 1 : 0);
         const std::int64_t aWidth = screenWidth(a);
         if (aWidth + firstUnit <= column) return {};
         const std::uint8_t glue = widthGlue(a, b, aWidth >= column);
-        // R7: strong evidence.
+        // Strong evidence.
         if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return {JoinKind::Strong, glue};
         if (b.depth < a.depth && c != nullptr && !(c->flags & kBlank) && c->depth > b.depth &&
             trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence))
             return {JoinKind::Strong, glue};
-        // R6: plain joins.
+        // Plain joins.
         if (!(a.flags & kEndsSentence) && trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth)
             return {JoinKind::Width, glue};
         return {};
