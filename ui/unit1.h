@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QFrame;
@@ -25,8 +24,9 @@ class InputGate;
 class OutsideCloseWatch;
 class PictureBox;
 
-// The demonstration letter, taken from the text area's initial text when the
-// main window is created.
+// The demonstration letter: the text area's initial text in the window's
+// definition, read from the program's resources when the main window is
+// created (the area itself is emptied at once).
 extern std::string DemoText;
 
 // The main window: the text area with the letter, the row of numbered

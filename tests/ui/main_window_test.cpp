@@ -62,7 +62,7 @@ TEST_F(MainWindow, StartsEmptyWithItsCaptionAndMarker)
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(">"));
     EXPECT_EQ(Form1->ProgressBar1->value(), 0);
     EXPECT_EQ(Form1->size(), QSize(604, 404));
-    EXPECT_EQ(DemoText, testtext::demoLetterFile()); // taken from the area's initial lines
+    EXPECT_EQ(DemoText, testtext::demoLetterFile());
     EXPECT_EQ(Form1->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
