@@ -59,7 +59,7 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
     Filtered filtered;
     std::string cleanedText;
     if (options.smart) {
-        SmartJoinResult joined = smartJoin(text, marker);
+        SmartJoinResult joined = smartJoinInPlace(std::move(text), marker);
         if (options.report) filtered.report = smartJoinReport(joined.joins);
         cleanedText = std::move(joined.text);
     } else {
