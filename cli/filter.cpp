@@ -11,8 +11,6 @@
 namespace lintara::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::string at(const TextPosition &position)
 {
     return "第 " + std::to_string(position.line) + " 行第 " + std::to_string(position.column) + " 字";

@@ -158,10 +158,8 @@ TextPosition positionOf(std::string_view utf8, std::size_t offset)
 {
     TextPosition position{1, 1};
     const std::size_t end = std::min(offset, utf8.size());
-    // A byte-order mark is no character of the first line.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     const std::size_t start =
-        utf8.starts_with(byteOrderMark) && end >= byteOrderMark.size() ? byteOrderMark.size() : 0;
+        utf8.starts_with(kByteOrderMark) && end >= kByteOrderMark.size() ? kByteOrderMark.size() : 0;
     for (std::size_t i = start; i < end; ++i) {
         const char c = utf8[i];
         if (c == '\r' || c == '\n') {

@@ -11,6 +11,9 @@
 
 namespace lintara::cli {
 
+// The byte-order mark as UTF-8: no character of the letter's first line.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Line and column (both from 1, the column counted in characters) of a place
 // in a letter whose lines end in CR LF, lone CR or lone LF. A byte-order mark
 // at the start is not counted: the first line's columns start after it.
