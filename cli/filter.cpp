@@ -64,9 +64,8 @@ std::variant<Filtered, FilterError> filterLetter(std::string input, const Option
         CleanedLetter cleaned = cleanLetter(std::move(text), marker);
         if (options.report) {
             filtered.report = stripMessage(cleaned.strippingCycles, trimmedMarker) + "\n";
-            for (const JoinCounts::Run &run : cleaned.joinsPerPass.runs())
-                for (std::int64_t pass = 0; pass < run.passes; ++pass)
-                    filtered.report += joinMessage(run.joins) + "\n";
+            for (const std::int64_t joins : cleaned.joinsPerPass.perPass())
+                filtered.report += joinMessage(joins) + "\n";
         }
         cleanedText = std::move(cleaned.text);
     }
