@@ -1,5 +1,7 @@
 #include "cli/double_byte_code_page.h"
 
+#include "cleaning/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -34,15 +36,11 @@ std::optional<std::string> convertAlone(iconv_t toUtf8, std::string_view bytes, 
     return std::string(output, out);
 }
 
-// The UTF-8 of U+F0000 + code: F3, then the code's three six-bit groups, the
-// first of them offset by 0x30.
+// The UTF-8 of U+F0000 + code.
 void putCharacter(unsigned code, std::string &out)
 {
-    const char32_t point = kFirstCodePoint + code;
-    out += static_cast<char>(0xF0 | (point >> 18));
-    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
+    char bytes[4];
+    out.append(bytes, utf8::encode(kFirstCodePoint + code, bytes));
 }
 
 } // namespace
