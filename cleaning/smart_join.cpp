@@ -1,6 +1,7 @@
 #include "cleaning/smart_join.h"
 
 #include "cleaning/line_breaks.h"
+#include "cleaning/line_chunks.h"
 #include "cleaning/smart_join_lines.h"
 #include "cleaning/utf8.h"
 
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <type_traits>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -94,20 +97,23 @@ constexpr char32_t kDash = U'—';
 // comparison they feed (against columns of 50 to 80) comes out the same or
 // refuses the join, and none of them decides what text is kept.
 struct Unit {
-    std::uint64_t lineStart = 0; // offset of the first input line
-    std::int64_t firstLine = 0;
-    std::uint32_t width = 0; // of the text, trailing blanks included
-    std::uint32_t flags = 0;
-    std::uint16_t trailingSpaces = 0; // ASCII spaces at the very end
-    std::uint8_t prefixWidth = 0;
-    std::uint8_t trailingBlankWidth = 0;
-    std::uint8_t closingTailWidth = 0;
-    std::uint8_t leadingBlankWidth = 0;
-    std::uint8_t firstUnitWidth = 0;
+    std::uint64_t lineStart; // offset of the first input line
+    std::int64_t firstLine;
+    std::uint32_t width; // of the text, trailing blanks included
+    std::uint32_t flags;
+    std::uint16_t trailingSpaces; // ASCII spaces at the very end
+    std::uint8_t prefixWidth;
+    std::uint8_t trailingBlankWidth;
+    std::uint8_t closingTailWidth;
+    std::uint8_t leadingBlankWidth;
+    std::uint8_t firstUnitWidth;
     // Quote depth; a line quoted kMaxDepth times or more never joins.
-    std::uint8_t depth = 0;
+    std::uint8_t depth;
 };
 static_assert(sizeof(Unit) == 32);
+// Trivial, so that the array of millions of them is not cleared before the
+// parse fills it.
+static_assert(std::is_trivially_default_constructible_v<Unit>);
 
 constexpr std::int64_t kMaxDepth = std::numeric_limits<std::uint8_t>::max();
 
@@ -169,6 +175,30 @@ void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::si
     if (end > begin) madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 #endif
 }
+
+// The units of the letter, in order: one per input line after the parse,
+// fewer after each pass. The memory is left as it comes until the parse
+// writes each record, from several threads for a large letter.
+class UnitArray {
+public:
+    void allocate(std::size_t count)
+    {
+        units_ = std::make_unique_for_overwrite<Unit[]>(count);
+        size_ = count;
+        adviseHugePages(units_.get(), count * sizeof(Unit));
+    }
+    std::size_t size() const { return size_; }
+    // Only ever shorter: a pass compacts the array in place.
+    void shrink(std::size_t size) { size_ = std::min(size, size_); }
+    Unit &operator[](std::size_t i) { return units_[i]; }
+    const Unit &operator[](std::size_t i) const { return units_[i]; }
+    const Unit *begin() const { return units_.get(); }
+    const Unit *end() const { return units_.get() + size_; }
+
+private:
+    std::unique_ptr<Unit[]> units_;
+    std::size_t size_ = 0;
+};
 
 // Start of the line that ends at `lineEnd` (the offset of its CR LF), not
 // before `floor`, the start of a line.
@@ -488,7 +518,10 @@ std::uint8_t softBreakGlue(const Unit &a, const Unit &b)
 
 class SmartJoiner {
 public:
-    SmartJoiner(std::string_view text, std::string_view marker) : text_(text), marker_(marker) {}
+    SmartJoiner(std::string_view text, std::string_view marker, std::size_t pieceCount)
+        : text_(text), marker_(marker), pieceCount_(pieceCount)
+    {
+    }
 
     // `letter` holds the text the joiner was made with; the rebuilt letter
     // is written over it.
@@ -506,22 +539,52 @@ public:
     }
 
 private:
-    // One sweep over the lines: every line becomes a unit with its facts.
+    // What the parse of a piece of the letter found besides its units.
+    struct PieceFacts {
+        bool sawQuotedLine = false;
+        bool firstQuotedLineCut = false;
+        bool laterQuotedLineCut = false;
+        std::int64_t deepest = 0;
+        int longSoftLines = 0;
+    };
+
+    // One sweep over the lines: every line becomes a unit with its facts. A
+    // large letter is read in pieces on all cores, since no line's facts
+    // depend on another line.
     void parse()
     {
         finalLineBreak_ = text_.ends_with(kLineBreak);
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
-        lineCount_ = countLines(text_);
+        const std::vector<LineChunk> pieces = splitIntoLineChunks(text_, pieceCount_);
+        lineCount_ = pieces.back().firstLine + pieces.back().lineCount;
         const auto lines = static_cast<std::size_t>(lineCount_);
-        units_.reserve(lines);
-        adviseHugePages(units_.data(), units_.capacity() * sizeof(Unit));
+        units_.allocate(lines);
         glue_.assign(lines, kGlueDirect);
         prefixLength_.resize(lines);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
+        std::vector<PieceFacts> found(pieces.size());
+        runInParallel(pieces.size(), [&](std::size_t k) { found[k] = parseLines(pieces[k]); });
+
         int longSoftLines = 0;
         bool sawQuotedLine = false;
-        std::size_t start = 0;
-        for (std::int64_t line = 0; line < lineCount_; ++line) {
+        for (const PieceFacts &piece : found) {
+            if (piece.laterQuotedLineCut || (sawQuotedLine && piece.firstQuotedLineCut))
+                characterCutting_ = true;
+            sawQuotedLine = sawQuotedLine || piece.sawQuotedLine;
+            deepest_ = std::max(deepest_, piece.deepest);
+            longSoftLines += piece.longSoftLines;
+        }
+        flowed_ = longSoftLines >= kMinLongSoftLines;
+    }
+
+    // Makes the units of one piece's lines; the only state it shares is the
+    // piece's own stretch of the arrays.
+    PieceFacts parseLines(const LineChunk &piece)
+    {
+        PieceFacts facts;
+        std::size_t start = piece.begin;
+        const std::int64_t stop = piece.firstLine + piece.lineCount;
+        for (std::int64_t line = piece.firstLine; line < stop; ++line) {
             const std::size_t lineBreak = findLineBreak(text_, start);
             const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
             const std::string_view whole = text_.substr(start, end - start);
@@ -530,7 +593,7 @@ private:
                                                                 ? static_cast<std::uint8_t>(prefix.length)
                                                                 : kPrefixReadAgain;
             const std::string_view body = whole.substr(prefix.length);
-            Unit u;
+            Unit u{};
             u.lineStart = start;
             u.firstLine = line;
             u.prefixWidth = saturated<std::uint8_t>(prefix.width);
@@ -546,15 +609,18 @@ private:
                 // a mailer that breaks anywhere.
                 const bool cut = (u.flags & kFirstClosing) || ((u.flags & kFirstSpace) && body.size() > 1 &&
                                                                !isBlank(decodeAt(body, 1).code));
-                if (sawQuotedLine && cut) characterCutting_ = true;
-                sawQuotedLine = true;
+                if (facts.sawQuotedLine)
+                    facts.laterQuotedLineCut = facts.laterQuotedLineCut || cut;
+                else
+                    facts.firstQuotedLineCut = cut;
+                facts.sawQuotedLine = true;
             }
-            deepest_ = std::max(deepest_, prefix.depth);
-            if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++longSoftLines;
-            units_.push_back(u);
+            facts.deepest = std::max(facts.deepest, prefix.depth);
+            if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
+            units_[static_cast<std::size_t>(line)] = u;
             start = end + kLineBreak.size();
         }
-        flowed_ = longSoftLines >= kMinLongSoftLines;
+        return facts;
     }
 
     // The column the pass's quote level was wrapped at.
@@ -667,7 +733,7 @@ private:
             join(units_[kept - 1], b, decision);
             aJoinedAsFlowed = aJoinedAsFlowed || decision.kind == JoinKind::Flowed;
         }
-        units_.resize(kept);
+        units_.shrink(kept);
         rereadJoinedEnds();
     }
 
@@ -693,7 +759,7 @@ private:
             }
             join(units_[kept - 1], b, {JoinKind::Strong, glue});
         }
-        units_.resize(kept);
+        units_.shrink(kept);
     }
 
     void join(Unit &into, const Unit &b, Decision decision)
@@ -827,10 +893,11 @@ private:
 
     std::string_view text_;
     QuoteMarker marker_;
+    std::size_t pieceCount_;
     std::int64_t lineCount_ = 0;
     std::size_t contentEnd_ = 0; // end of the last line
     bool finalLineBreak_ = false;
-    std::vector<Unit> units_;
+    UnitArray units_;
     std::vector<std::uint8_t> glue_; // per input line: how it was glued on
     std::vector<std::uint8_t> prefixLength_;
     Letter letter_;
@@ -853,7 +920,13 @@ SmartJoinResult smartJoin(std::string_view letter, std::string_view marker)
 
 SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker)
 {
-    return SmartJoiner(letter, marker).run(letter);
+    const std::size_t pieces = chunkCountFor(letter.size());
+    return SmartJoiner(letter, marker, pieces).run(letter);
+}
+
+SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces)
+{
+    return SmartJoiner(letter, marker, pieces).run(letter);
 }
 
 } // namespace lintara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,5 +52,10 @@ SmartJoinResult smartJoin(std::string_view letter, std::string_view marker);
 // The same, rebuilding the letter in its own buffer: pass it with std::move
 // to keep a single copy of a large letter in memory.
 SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker);
+
+// The same, with the lines read in `pieces` pieces on as many threads,
+// whatever the letter's size. The result does not depend on the count: the
+// functions above pick one from the letter's size and the machine's cores.
+SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces);
 
 } // namespace lintara

@@ -77,6 +77,41 @@ TEST(SmartJoin, RebuildsTheExampleLetters)
     }
 }
 
+// A large letter is read in pieces on several threads; what the pieces find
+// about the whole letter (a mailer that cuts anywhere, format=flowed, the
+// deepest quote) must come out as when it is read whole.
+TEST(SmartJoin, ReadingInPiecesChangesNothing)
+{
+    const auto examples = readExamples(LINTARA_SMART_JOIN_EXAMPLES);
+    ASSERT_FALSE(examples.empty());
+    std::vector<std::string> letters;
+    std::string all;
+    for (const ExampleLetter &example : examples) {
+        letters.push_back(joinLines(example.input));
+        all += letters.back() + "\r\n\r\n";
+    }
+    letters.push_back(all);
+    // The sign of a mailer that cuts anywhere (a quoted line starting with
+    // "，") in a later piece than the first quoted line still makes the cut
+    // word whole again.
+    letters.push_back(crlf("> 會議資料請見附件|"
+                           "> ，請在明天之前讀完。|"
+                           "> Please read the attached document before the meeting tomorrow mor|"
+                           "> ning, thanks.|"));
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        SCOPED_TRACE(i < examples.size() ? examples[i].name : bars(letters[i]));
+        const SmartJoinResult whole = smartJoinInPieces(letters[i], ">", 1);
+        for (const std::size_t pieces : {2u, 3u, 5u, 16u}) {
+            const SmartJoinResult read = smartJoinInPieces(letters[i], ">", pieces);
+            EXPECT_EQ(read.text, whole.text) << pieces << " pieces";
+            EXPECT_EQ(read.firstInputLine, whole.firstInputLine) << pieces << " pieces";
+            EXPECT_EQ(read.joins.width, whole.joins.width) << pieces << " pieces";
+            EXPECT_EQ(read.joins.strongEvidence, whole.joins.strongEvidence) << pieces << " pieces";
+            EXPECT_EQ(read.joins.flowed, whole.joins.flowed) << pieces << " pieces";
+        }
+    }
+}
+
 // Wrapped at 64 then a two-piece tail at the deeper level: pass 1 joins the
 // middle piece, pass 2 the inner tail.
 const std::string kTwoLevels = "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|"

@@ -144,6 +144,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         toCrLf(std::string(reinterpret_cast<const char *>(data + 1 + fieldLength), size - 1 - fieldLength));
 
     const SmartJoinResult result = smartJoin(letter, marker);
+    // A large letter is read in pieces on several threads; the result must
+    // not depend on where the pieces start. Starting threads costs far more
+    // than joining a small letter, so one input in 32 is read so.
+    if (size % 32 == 0) {
+        const SmartJoinResult inPieces = smartJoinInPieces(letter, marker, 2 + data[0] % 4);
+        require(inPieces.text == result.text && inPieces.firstInputLine == result.firstInputLine &&
+                    inPieces.joins.width == result.joins.width &&
+                    inPieces.joins.strongEvidence == result.joins.strongEvidence &&
+                    inPieces.joins.flowed == result.joins.flowed,
+                "reading the letter in pieces changed the result");
+    }
 
     if (letter.empty()) {
         require(result.text.empty() && result.firstInputLine.empty(), "an empty letter did not stay empty");

@@ -108,5 +108,24 @@ TEST(SmartJoinOnGeneratedLetters, RestoresTheTypedLines)
     EXPECT_GT(all.smart.restored, all.classic.restored);
 }
 
+// A large letter is read in pieces on several threads: on a long run of
+// generated letters, wherever the pieces start, the result is the same.
+TEST(SmartJoinOnGeneratedLetters, ReadingInPiecesChangesNothing)
+{
+    QuotedLetters letters(7);
+    std::string text;
+    for (int n = 0; n < 40; ++n) {
+        for (const auto &style : kStyles)
+            text += letters.next(style.first).text() + "\r\n";
+    }
+    const SmartJoinResult whole = smartJoinInPieces(text, ">", 1);
+    for (const std::size_t pieces : {2u, 3u, 7u}) {
+        const SmartJoinResult read = smartJoinInPieces(text, ">", pieces);
+        EXPECT_TRUE(read.text == whole.text) << pieces << " pieces";
+        EXPECT_EQ(read.firstInputLine, whole.firstInputLine) << pieces << " pieces";
+        EXPECT_EQ(read.joins.total(), whole.joins.total()) << pieces << " pieces";
+    }
+}
+
 } // namespace
 } // namespace lintara::smart
