@@ -370,6 +370,24 @@ void readEnd(Unit &u, BackwardText text)
     if (ranOut) u.flags |= kEndNeedsMore;
 }
 
+// Most lines of a Chinese letter end in an ideograph (U+4000..U+9FFF, lead
+// bytes E4..E9): then the end facts are known at once, without reading back.
+// Whether that is so; if it is, they are set.
+bool readIdeographEnd(Unit &u, std::string_view body)
+{
+    const std::size_t size = body.size();
+    if (size < 3) return false;
+    const auto *last = reinterpret_cast<const unsigned char *>(body.data()) + size - 3;
+    if (last[0] < 0xE4 || last[0] > 0xE9 || !utf8::isContinuationByte(last[1]) ||
+        !utf8::isContinuationByte(last[2]))
+        return false;
+    u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kEndsPlain;
+    u.trailingSpaces = 0;
+    u.trailingBlankWidth = 0;
+    u.closingTailWidth = 0;
+    return true;
+}
+
 // The facts of one input line's body that a unit keeps from its first line,
 // and those of its whole text.
 void readBody(Unit &u, std::string_view body)
@@ -602,7 +620,8 @@ private:
             // Depths past the record's range cannot be compared: such a line
             // neither joins nor takes a join.
             if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;
-            readEnd(u, BackwardText(letter_, line, start + prefix.length, end));
+            if (!readIdeographEnd(u, body))
+                readEnd(u, BackwardText(letter_, line, start + prefix.length, end));
             if (prefix.depth > 0) {
                 // A quoted line that starts with closing punctuation, or
                 // with one space before its text, was cut at the column by
