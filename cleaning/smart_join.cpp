@@ -431,14 +431,24 @@ void readBody(Unit &u, std::string_view body)
             continue;
         }
         asciiRun = 0;
-        if (b >= 0xE4 && b <= 0xEF && i + 2 < size && utf8::isContinuationByte(bytes[i + 1]) &&
-            utf8::isContinuationByte(bytes[i + 2])) {
-            // Most of a Chinese letter: a three-byte character, neither the
-            // full-width space (E3) nor box drawing (E2).
-            width += 2;
-            blank = false;
-            i += 3;
-            continue;
+        {
+            // Most of a Chinese letter: a run of three-byte characters, none
+            // of them the full-width space (E3 80 80) or box drawing (E2).
+            std::size_t runEnd = i;
+            while (runEnd + 2 < size) {
+                const unsigned char lead = bytes[runEnd];
+                if (lead < 0xE3 || lead > 0xEF || !utf8::isContinuationByte(bytes[runEnd + 1]) ||
+                    !utf8::isContinuationByte(bytes[runEnd + 2]))
+                    break;
+                if (lead == 0xE3 && bytes[runEnd + 1] == 0x80 && bytes[runEnd + 2] == 0x80) break;
+                runEnd += 3;
+            }
+            if (runEnd > i) {
+                width += static_cast<std::int64_t>(runEnd - i) / 3 * 2;
+                blank = false;
+                i = runEnd;
+                continue;
+            }
         }
         if (utf8::isContinuationByte(b)) { // a stray one: no character of its own
             ++i;
