@@ -162,10 +162,11 @@ struct Letter {
     }
 };
 
-// The unit array and the rebuilt letter of a large letter are fresh memory
-// filled once from start to end; on Linux, asking for huge pages there saves
-// most of the page faults, which otherwise cost as much as the joining. Only
-// a hint: without it (or elsewhere) everything works the same.
+// The unit array, the line map and the rebuilt letter of a large letter are
+// fresh memory filled once from start to end; on Linux, asking for huge
+// pages there saves most of the page faults, which otherwise cost as much as
+// the joining. Only a hint: without it (or elsewhere) everything works the
+// same.
 void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
@@ -857,6 +858,8 @@ private:
         SmartJoinResult result;
         result.joins = counts_;
         result.firstInputLine.reserve(units_.size());
+        adviseHugePages(result.firstInputLine.data(),
+                        result.firstInputLine.capacity() * sizeof(std::int64_t));
         char *const out = letter.data();
         std::size_t written = 0;
         std::size_t start = 0;
