@@ -852,23 +852,55 @@ private:
     // over the input itself: every line's output is never longer than what
     // it was read from (a prefix and trailing blanks only go, a join puts at
     // most one space for a CR LF), so the writing never overtakes the
-    // reading.
+    // reading. A large letter is written in pieces on all cores, each over
+    // its own stretch of the input, and the pieces are then moved together.
     SmartJoinResult build(std::string &letter)
     {
         SmartJoinResult result;
         result.joins = counts_;
-        result.firstInputLine.reserve(units_.size());
-        adviseHugePages(result.firstInputLine.data(),
-                        result.firstInputLine.capacity() * sizeof(std::int64_t));
+        const std::size_t count = units_.size();
+        result.firstInputLine.reserve(count);
+        adviseHugePages(result.firstInputLine.data(), count * sizeof(std::int64_t));
+        result.firstInputLine.resize(count);
         char *const out = letter.data();
-        std::size_t written = 0;
-        std::size_t start = 0;
-        std::int64_t line = 0;
-        for (std::size_t i = 0; i < units_.size(); ++i) {
+        const std::size_t pieces = std::min(pieceCount_, count);
+        std::vector<std::size_t> pieceEnd(pieces);
+        const auto firstUnitOf = [&](std::size_t piece) { return count / pieces * piece; };
+        runInParallel(pieces, [&](std::size_t k) {
+            const std::size_t to = k + 1 < pieces ? firstUnitOf(k + 1) : count;
+            pieceEnd[k] = buildUnits(firstUnitOf(k), to, out, result.firstInputLine.data());
+        });
+        // Piece k starts at its first unit's input line, right after the
+        // CR LF that ends the line before, which is its separator.
+        std::size_t written = pieces > 0 ? pieceEnd[0] : 0;
+        for (std::size_t k = 1; k < pieces; ++k) {
+            const std::size_t from = units_[firstUnitOf(k)].lineStart - kLineBreak.size();
+            std::memmove(out + written, out + from, pieceEnd[k] - from);
+            written += pieceEnd[k] - from;
+        }
+        if (finalLineBreak_) {
+            out[written++] = '\r';
+            out[written++] = '\n';
+        }
+        letter.resize(written);
+        result.text = std::move(letter);
+        return result;
+    }
+
+    // Writes units [from, to) over their own input, from the offset of the
+    // first one's first line (where the letter's first unit starts at 0,
+    // every other starts right after a CR LF, which stays as the separator).
+    // Returns the end of what it wrote.
+    std::size_t buildUnits(std::size_t from, std::size_t to, char *out, std::int64_t *firstInputLine) const
+    {
+        std::size_t written = units_[from].lineStart;
+        std::size_t start = units_[from].lineStart;
+        std::int64_t line = units_[from].firstLine;
+        for (std::size_t i = from; i < to; ++i) {
             const Unit &u = units_[i];
             const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
-            result.firstInputLine.push_back(u.firstLine);
-            if (i > 0) {
+            firstInputLine[i] = u.firstLine;
+            if (i > from) {
                 out[written++] = '\r';
                 out[written++] = '\n';
             }
@@ -899,13 +931,7 @@ private:
             // join stay.
             written = withoutTrailingBlanks(out, lastPieceStart, written);
         }
-        if (finalLineBreak_) {
-            out[written++] = '\r';
-            out[written++] = '\n';
-        }
-        letter.resize(written);
-        result.text = std::move(letter);
-        return result;
+        return written;
     }
 
     // The end of out[from, to) without its spaces, tabs and full-width
