@@ -398,7 +398,6 @@ void readBody(Unit &u, std::string_view body)
     std::int64_t asciiRun = 0;
     int pipes = 0;
     bool sawNonSpace = false;
-    bool blank = true;
     std::uint32_t flags = 0;
     const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
     const std::size_t size = body.size();
@@ -419,14 +418,11 @@ void readBody(Unit &u, std::string_view body)
             if (b == '\t') {
                 flags |= kTable;
                 asciiRun = 0;
+            } else if (b > 0x20 && b < 0x7F) {
+                if (++asciiRun >= kLongTokenLength) flags |= kLongToken;
+                if (b == '|') ++pipes;
             } else {
-                blank = false;
-                if (b > 0x20 && b < 0x7F) {
-                    if (++asciiRun >= kLongTokenLength) flags |= kLongToken;
-                    if (b == '|') ++pipes;
-                } else {
-                    asciiRun = 0;
-                }
+                asciiRun = 0;
             }
             ++i;
             continue;
@@ -434,19 +430,13 @@ void readBody(Unit &u, std::string_view body)
         asciiRun = 0;
         {
             // Most of a Chinese letter: a run of three-byte characters, none
-            // of them the full-width space (E3 80 80) or box drawing (E2).
+            // of them box drawing (E2).
             std::size_t runEnd = i;
-            while (runEnd + 2 < size) {
-                const unsigned char lead = bytes[runEnd];
-                if (lead < 0xE3 || lead > 0xEF || !utf8::isContinuationByte(bytes[runEnd + 1]) ||
-                    !utf8::isContinuationByte(bytes[runEnd + 2]))
-                    break;
-                if (lead == 0xE3 && bytes[runEnd + 1] == 0x80 && bytes[runEnd + 2] == 0x80) break;
+            while (runEnd + 2 < size && bytes[runEnd] >= 0xE3 && bytes[runEnd] <= 0xEF &&
+                   utf8::isContinuationByte(bytes[runEnd + 1]) && utf8::isContinuationByte(bytes[runEnd + 2]))
                 runEnd += 3;
-            }
             if (runEnd > i) {
                 width += static_cast<std::int64_t>(runEnd - i) / 3 * 2;
-                blank = false;
                 i = runEnd;
                 continue;
             }
@@ -456,14 +446,9 @@ void readBody(Unit &u, std::string_view body)
             continue;
         }
         width += 2;
-        if (b == 0xE3 && i + 2 < size && bytes[i + 1] == 0x80 && bytes[i + 2] == 0x80) { // U+3000
-            i += 3;
-            continue;
-        }
         if (b == 0xE2 && i + 2 < size && (bytes[i + 1] == 0x94 || bytes[i + 1] == 0x95) &&
             utf8::isContinuationByte(bytes[i + 2]))
             flags |= kTable; // box drawing, U+2500..U+257F
-        blank = false;
         for (++i; i < size && utf8::isContinuationByte(bytes[i]);)
             ++i;
     }
@@ -471,7 +456,6 @@ void readBody(Unit &u, std::string_view body)
         flags |= kTwoPipes;
     else if (pipes == 1)
         flags |= kOnePipe;
-    if (blank) flags |= kBlank;
     u.width = saturated<std::uint32_t>(width);
 
     std::int64_t leading = 0;
