@@ -6,6 +6,7 @@
 #include "cleaning/utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,9 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#endif
+#ifdef __SSE2__
+#include <emmintrin.h>
 #endif
 
 namespace lintara {
@@ -389,6 +393,31 @@ bool readIdeographEnd(Unit &u, std::string_view body)
     return true;
 }
 
+// From `i`, the start of a character of two or more bytes, skips 16-byte
+// blocks made only of such characters (no ASCII) and with no box drawing
+// (E2), adding their width: two columns for each lead byte, as the
+// byte-by-byte reading below counts them. Returns where that reading goes
+// on, possibly inside a character, whose remaining continuation bytes it
+// then passes over.
+std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std::size_t i,
+                               [[maybe_unused]] std::size_t size, [[maybe_unused]] std::int64_t &width)
+{
+#ifdef __SSE2__
+    const __m128i boxDrawingLead = _mm_set1_epi8(static_cast<char>(0xE2));
+    const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
+    while (i + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(block) != 0xFFFF) break; // an ASCII byte
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, boxDrawingLead)) != 0) break;
+        // Lead bytes are C0..FF: above BF, compared as signed bytes.
+        const int leads = _mm_movemask_epi8(_mm_cmpgt_epi8(block, lastContinuation));
+        width += 2 * std::popcount(static_cast<unsigned>(leads));
+        i += 16;
+    }
+#endif
+    return i;
+}
+
 // The facts of one input line's body that a unit keeps from its first line,
 // and those of its whole text.
 void readBody(Unit &u, std::string_view body)
@@ -428,6 +457,10 @@ void readBody(Unit &u, std::string_view body)
             continue;
         }
         asciiRun = 0;
+        if (const std::size_t skipped = skipWideCharacters(bytes, i, size, width); skipped > i) {
+            i = skipped;
+            continue;
+        }
         {
             // Most of a Chinese letter: a run of three-byte characters, none
             // of them box drawing (E2).

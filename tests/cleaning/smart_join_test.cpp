@@ -209,6 +209,27 @@ TEST(SmartJoin, EmptyMarkerRecognisesNoPrefix)
     EXPECT_EQ(bars(result.text), bars(crlf("> " + full + "> 件資料。")));
 }
 
+// Every character outside ASCII is two columns wide, however many bytes it
+// takes, and a line of full-width spaces is blank, however long.
+TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
+{
+    auto times = [](int count, const std::string &text) {
+        std::string run;
+        for (int i = 0; i < count; ++i)
+            run += text;
+        return run;
+    };
+    // The first line sets the column at 62; the second is as wide in two-,
+    // three- and four-byte characters, so it is full and takes the tail.
+    const std::string mixed = times(10, "字") + times(10, "é") + times(10, "\U0001F600");
+    EXPECT_EQ(bars(smartJoin(crlf("> " + times(30, "字") + "|> " + mixed + "|> 尾巴。"), ">").text),
+              bars(crlf(times(30, "字") + "|" + mixed + "尾巴。")));
+    // Eight full-width spaces: a blank line that nothing joins across.
+    EXPECT_EQ(
+        bars(smartJoin(crlf("> " + times(30, "字") + "|> " + times(8, "\u3000") + "|> 尾巴。"), ">").text),
+        bars(crlf(times(30, "字") + "||尾巴。")));
+}
+
 TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
 {
     const SmartJoinResult marker = smartJoin(crlf("》》 第一行|》 第二行"), "》");
