@@ -116,6 +116,11 @@ inline DecodedChar decodeAt(std::string_view text, std::size_t at)
     if (at >= text.size()) return {};
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data()) + at;
     if (bytes[0] < 0x80) return {bytes[0], 1};
+    // Most of a Chinese letter: three bytes, decoded here without a loop.
+    if (bytes[0] >= 0xE0 && bytes[0] < 0xF0 && text.size() - at >= 3 && utf8::isContinuationByte(bytes[1]) &&
+        utf8::isContinuationByte(bytes[2]))
+        return {static_cast<char32_t>((bytes[0] & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F)),
+                3};
     char32_t code = 0;
     const std::size_t length = utf8::decode(bytes, text.size() - at, code);
     if (length == 0) return {kReplacement, 1};
