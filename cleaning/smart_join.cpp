@@ -6,7 +6,6 @@
 #include "cleaning/utf8.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -405,13 +404,17 @@ std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std:
 #ifdef __SSE2__
     const __m128i boxDrawingLead = _mm_set1_epi8(static_cast<char>(0xE2));
     const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
+    const __m128i one = _mm_set1_epi8(1);
     while (i + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
         if (_mm_movemask_epi8(block) != 0xFFFF) break; // an ASCII byte
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, boxDrawingLead)) != 0) break;
-        // Lead bytes are C0..FF: above BF, compared as signed bytes.
-        const int leads = _mm_movemask_epi8(_mm_cmpgt_epi8(block, lastContinuation));
-        width += 2 * std::popcount(static_cast<unsigned>(leads));
+        // Lead bytes are C0..FF: above BF, compared as signed bytes. Each
+        // counts 1 in `leads`, summed across the block (without the POPCNT
+        // instruction, which the baseline x86-64 lacks).
+        const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(block, lastContinuation), one);
+        const __m128i sums = _mm_sad_epu8(leads, _mm_setzero_si128());
+        width += 2 * (_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
         i += 16;
     }
 #endif
