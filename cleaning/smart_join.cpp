@@ -543,6 +543,68 @@ void readBody(Unit &u, std::string_view body)
     u.flags = flags;
 }
 
+// What the widest units of a quote level say about the column it was
+// wrapped at, gathered one unit at a time as the units are made or rebuilt.
+class ColumnEvidence {
+public:
+    void add(const Unit &u)
+    {
+        const std::int64_t w = screenWidth(u);
+        const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
+        const bool plain = (u.flags & kEndsPlain) != 0;
+        all_.add(w, hanging, plain);
+        if (u.flags & kLongToken)
+            anyLongToken_ = true;
+        else
+            withoutLongTokens_.add(w, hanging, plain);
+    }
+
+    void merge(const ColumnEvidence &other)
+    {
+        all_.merge(other.all_);
+        withoutLongTokens_.merge(other.withoutLongTokens_);
+        anyLongToken_ = anyLongToken_ || other.anyLongToken_;
+    }
+
+    // The column: the widest unit, leaving out those with a long unbreakable
+    // token when the rest are still wide enough.
+    std::int64_t column(bool characterCutting) const
+    {
+        const Widest &widest =
+            anyLongToken_ && withoutLongTokens_.w >= kMinWrapColumn ? withoutLongTokens_ : all_;
+        std::int64_t column = widest.w;
+        // Kinsoku lets closing punctuation hang past the column; believe the
+        // narrower column when a line without such an ending reaches it.
+        const std::int64_t narrower = widest.withoutHanging;
+        if (!characterCutting && narrower >= kMinWrapColumn && narrower < column &&
+            widest.plainEnding >= narrower - 1)
+            column = narrower;
+        return column;
+    }
+
+private:
+    struct Widest {
+        std::int64_t w = -1;
+        std::int64_t withoutHanging = -1;
+        std::int64_t plainEnding = -1;
+        void add(std::int64_t width, std::int64_t hanging, bool plain)
+        {
+            w = std::max(w, width);
+            withoutHanging = std::max(withoutHanging, hanging);
+            if (plain) plainEnding = std::max(plainEnding, width);
+        }
+        void merge(const Widest &other)
+        {
+            w = std::max(w, other.w);
+            withoutHanging = std::max(withoutHanging, other.withoutHanging);
+            plainEnding = std::max(plainEnding, other.plainEnding);
+        }
+    };
+    Widest all_;
+    Widest withoutLongTokens_;
+    bool anyLongToken_ = false;
+};
+
 enum class JoinKind { None, Width, Strong, Flowed };
 
 struct Decision {
@@ -595,6 +657,7 @@ private:
         bool laterQuotedLineCut = false;
         std::int64_t deepest = 0;
         int longSoftLines = 0;
+        ColumnEvidence evidence; // every non-blank line's, for the first pass
     };
 
     // One sweep over the lines: every line becomes a unit with its facts. A
@@ -622,6 +685,7 @@ private:
             sawQuotedLine = sawQuotedLine || piece.sawQuotedLine;
             deepest_ = std::max(deepest_, piece.deepest);
             longSoftLines += piece.longSoftLines;
+            evidence_.merge(piece.evidence);
         }
         flowed_ = longSoftLines >= kMinLongSoftLines;
     }
@@ -667,50 +731,11 @@ private:
             }
             facts.deepest = std::max(facts.deepest, prefix.depth);
             if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
+            if (!(u.flags & kBlank)) facts.evidence.add(u);
             units_[static_cast<std::size_t>(line)] = u;
             start = end + kLineBreak.size();
         }
         return facts;
-    }
-
-    // The column the pass's quote level was wrapped at.
-    std::int64_t wrapColumn(std::int64_t pass) const
-    {
-        struct Widest {
-            std::int64_t w = -1;
-            std::int64_t withoutHanging = -1;
-            std::int64_t plainEnding = -1;
-            void add(std::int64_t width, std::int64_t hanging, bool plain)
-            {
-                w = std::max(w, width);
-                withoutHanging = std::max(withoutHanging, hanging);
-                if (plain) plainEnding = std::max(plainEnding, width);
-            }
-        };
-        Widest all;
-        Widest withoutLongTokens;
-        bool anyLongToken = false;
-        for (const Unit &u : units_) {
-            if ((u.flags & kBlank) || (pass >= 2 && u.depth < pass)) continue;
-            const std::int64_t w = screenWidth(u);
-            const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
-            const bool plain = (u.flags & kEndsPlain) != 0;
-            all.add(w, hanging, plain);
-            if (u.flags & kLongToken)
-                anyLongToken = true;
-            else
-                withoutLongTokens.add(w, hanging, plain);
-        }
-        const Widest &widest =
-            anyLongToken && withoutLongTokens.w >= kMinWrapColumn ? withoutLongTokens : all;
-        std::int64_t column = widest.w;
-        // Kinsoku lets closing punctuation hang past the column; believe the
-        // narrower column when a line without such an ending reaches it.
-        const std::int64_t narrower = widest.withoutHanging;
-        if (!characterCutting_ && narrower >= kMinWrapColumn && narrower < column &&
-            widest.plainEnding >= narrower - 1)
-            column = narrower;
-        return column;
     }
 
     // How a join by width or strong evidence is glued.
@@ -760,13 +785,22 @@ private:
         return {};
     }
 
+    // Joins what the pass undoes, compacting the array in place behind the
+    // walk. Each unit left is finished as soon as the next one is kept: its
+    // end read again if a join made it stale, and its evidence gathered for
+    // the column of the next pass.
     void runPass(std::int64_t pass)
     {
-        const std::int64_t column = wrapColumn(pass);
+        const std::int64_t column = evidence_.column(characterCutting_);
+        ColumnEvidence next;
+        const auto finish = [&](Unit &u, const Unit *following) {
+            if (u.flags & kStale) rereadEnd(u, following);
+            if (!(u.flags & kBlank) && u.depth > pass) next.add(u);
+        };
         const std::size_t count = units_.size();
-        if (count < 2) return;
+        if (count == 0) return;
         // Every boundary is decided on the units as they were before the
-        // pass; the array is compacted in place behind the walk.
+        // pass.
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
         std::size_t kept = 1;
@@ -777,14 +811,16 @@ private:
             a = b;
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
+                finish(units_[kept - 1], &b);
                 units_[kept++] = b;
                 continue;
             }
             join(units_[kept - 1], b, decision);
             aJoinedAsFlowed = aJoinedAsFlowed || decision.kind == JoinKind::Flowed;
         }
+        finish(units_[kept - 1], nullptr);
         units_.shrink(kept);
-        rereadJoinedEnds();
+        evidence_ = next;
     }
 
     // After the passes: a line that starts with closing punctuation (or
@@ -852,20 +888,16 @@ private:
     static int pipeCount(const Unit &u) { return (u.flags & kTwoPipes) ? 2 : (u.flags & kOnePipe) ? 1 : 0; }
 
     // The end of a joined text may span its last join ("即可。" + "」" ends a
-    // sentence, "寫" + "道：" a quote header): read it again.
-    void rereadJoinedEnds()
+    // sentence, "寫" + "道：" a quote header): read it again. `following` is
+    // the unit after u, or none when u is the last.
+    void rereadEnd(Unit &u, const Unit *following) const
     {
-        const std::size_t count = units_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Unit &u = units_[i];
-            if (!(u.flags & kStale)) continue;
-            const bool last = i + 1 == count;
-            const std::int64_t lastLine = (last ? lineCount_ : units_[i + 1].firstLine) - 1;
-            const std::size_t lastEnd = last ? contentEnd_ : units_[i + 1].lineStart - kLineBreak.size();
-            const std::size_t lastStart = lineStartBefore(text_, u.lineStart, lastEnd);
-            readEnd(u, BackwardText(letter_, u.lineStart, u.firstLine, lastLine, lastStart, lastEnd));
-            u.flags &= ~kStale;
-        }
+        const std::int64_t lastLine = (following != nullptr ? following->firstLine : lineCount_) - 1;
+        const std::size_t lastEnd =
+            following != nullptr ? following->lineStart - kLineBreak.size() : contentEnd_;
+        const std::size_t lastStart = lineStartBefore(text_, u.lineStart, lastEnd);
+        readEnd(u, BackwardText(letter_, u.lineStart, u.firstLine, lastLine, lastStart, lastEnd));
+        u.flags &= ~kStale;
     }
 
     // Writes the rebuilt letter once, from the input and the joins' glue,
@@ -981,6 +1013,7 @@ private:
     Letter letter_;
     bool characterCutting_ = false;
     bool flowed_ = false;
+    ColumnEvidence evidence_; // for the next pass's column
     std::int64_t deepest_ = 0;
     SmartJoinCounts counts_;
 };
