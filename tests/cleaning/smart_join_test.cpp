@@ -209,6 +209,29 @@ TEST(SmartJoin, EmptyMarkerRecognisesNoPrefix)
     EXPECT_EQ(bars(result.text), bars(crlf("> " + full + "> 件資料。")));
 }
 
+// A line that starts something of its own stays on its own line, even
+// after a full one it would otherwise continue.
+TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
+{
+    const std::string full = "這個週末的活動我們會照原訂計畫進行如果有任何變動的話"; // 52 with "> "
+    const char *const heads[] = {
+        "時間：下午三點在二樓會議室", // a label, more than 32 bytes long
+        "王邈：好的",
+        "主旨：會議通知",
+        "1、先報告進度",
+        "（一）先報告進度",
+        "① 先報告進度",
+        "• 先報告進度",
+        "Note: bring it",
+    };
+    for (const char *head : heads) {
+        SCOPED_TRACE(head);
+        EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> " + head), ">").text), bars(crlf(full + "|" + head)));
+    }
+    // The same width, not a block: it joins.
+    EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> 再通知大家"), ">").text), bars(full + "再通知大家"));
+}
+
 // Every character outside ASCII is two columns wide, however many bytes it
 // takes, and a line of full-width spaces is blank, however long.
 TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
