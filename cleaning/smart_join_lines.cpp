@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace lintara::smartjoin {
 namespace {
 
@@ -185,11 +189,33 @@ bool isWordCharacter(char32_t c) { return isAsciiLetter(c) || isAsciiDigit(c) ||
 
 // "時間：", "王邈：", "Note:", "Q:"; but not a "Wrote:" left alone by a cut
 // quote header.
+// Whether the first 32 bytes of `text` (it has that many) may hold a colon:
+// a ':' or the "BC 9A" that ends a "：". Answers no for nearly every line of
+// Chinese text at once.
+bool mayHoldColonInFirst32([[maybe_unused]] const char *text)
+{
+#ifdef __SSE2__
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + 16));
+    const auto positions = [&](char byte) {
+        const __m128i wanted = _mm_set1_epi8(byte);
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, wanted))) |
+               static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, wanted))) << 16;
+    };
+    return positions(':') != 0 ||
+           (positions(static_cast<char>(0xBC)) & (positions(static_cast<char>(0x9A)) >> 1)) != 0;
+#else
+    return true;
+#endif
+}
+
 bool isLabel(std::string_view body)
 {
     if (static_cast<unsigned char>(body[0]) >= 0x80) {
         // Up to six non-ASCII characters, then a colon; read without
-        // decoding, since almost every line of Chinese text gets here.
+        // decoding, since almost every line of Chinese text gets here. The
+        // colon would start within the first 25 bytes.
+        if (body.size() >= 32 && !mayHoldColonInFirst32(body.data())) return false;
         std::size_t at = 0;
         std::size_t lastAt = 0;
         for (std::size_t count = 0; count < 6 && at < body.size(); ++count) {
