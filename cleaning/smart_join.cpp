@@ -773,6 +773,10 @@ private:
             b.firstUnitWidth + ((b.flags & kFirstUnitIsWord) && aEndsAscii ? 1 : 0);
         const std::int64_t aWidth = screenWidth(a);
         if (aWidth + firstUnit <= column) return {};
+        // A mailer that cuts at the column fills every line it breaks, up to
+        // the column or one short of it before a wide character; a line
+        // narrower than that ended where its author pressed Enter.
+        if (characterCutting_ && aWidth < column - 1) return {};
         const std::uint8_t glue = widthGlue(a, b, aWidth >= column);
         // Strong evidence.
         if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return {JoinKind::Strong, glue};

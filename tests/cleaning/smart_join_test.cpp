@@ -150,6 +150,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。",
          "On Tue, 9 Mar 2024 at 14:20, Wu Chien-hung <chienhung.wu@example.com.tw> wrote:|"
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。"},
+        {"a mailer that cuts at the column leaves no line short of it",
+         "> 這個週末的活動我們會照原訂計畫進行如果有任何變動我會再通知大家|> ，請大家留意。|"
+         "> Please let me know if anything is unclear; we will also|> forward the list.",
+         "這個週末的活動我們會照原訂計畫進行如果有任何變動我會再通知大家，請大家留意。|"
+         "Please let me know if anything is unclear; we will also|forward the list."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
