@@ -783,6 +783,11 @@ private:
         if (b.depth < a.depth && c != nullptr && !(c->flags & kBlank) && c->depth > b.depth &&
             trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence))
             return {JoinKind::Strong, glue};
+        // A full line that ends in one space is a soft break even where the
+        // letter holds too few of them to count as flowed: the space is the
+        // sender's mailer's, not an end the author typed, so neither a
+        // sentence's end nor the width of the rebuilt line keeps it apart.
+        if (isSoft(a) && aWidth >= kLongSoftLineWidth && b.depth == a.depth) return {JoinKind::Flowed, glue};
         // Plain joins.
         if (!(a.flags & kEndsSentence) && trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth)
             return {JoinKind::Width, glue};
