@@ -761,7 +761,16 @@ private:
         if (b.depth > a.depth) return {};
         // Pass p >= 2 undoes the wrap of text quoted at least p times.
         if (pass >= 2 && (a.depth < pass || b.depth < pass)) return {};
-        if ((b.flags & kStartsBlock) || endsBlock(a)) return {};
+        if (endsBlock(a)) return {};
+        // A flowed mailer breaks only where it may add its space: before a
+        // run it cannot break (a URL glued to the character before it,
+        // "載：https://…") it ends the line, however short, and the run
+        // sticks out past the column. What follows continues that soft line
+        // even where it reads like a label.
+        if (flowed_ && isSoft(a) && b.depth == a.depth && (b.flags & kLongToken) &&
+            column >= kMinWrapColumn && screenWidth(b) > column)
+            return {JoinKind::Flowed, softBreakGlue(a, b)};
+        if (b.flags & kStartsBlock) return {};
         // Format=flowed soft breaks, whatever the widths.
         if (flowed_ && isSoft(a) && b.depth == a.depth &&
             (screenWidth(a) >= kLongSoftLineWidth || aJoinedAsFlowed))

@@ -160,6 +160,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 們這組有五個人，下週一中午在圖書館討論。",
          "如果 VPN 連不上，請先把電腦重新開機，再試一次。"
          "分組名單已經公布了，我們這組有五個人，下週一中午在圖書館討論。"},
+        {"a flowed line broken before a character glued to a URL",
+         "> 這次的問卷一共回收了三百二十份，有效問卷是兩百九十八份。場地我們已經借好 |"
+         "> 了；至於講者的交通，就麻煩你幫忙安排。如果當天無法參加，請在星期二中午以 |> 前回信告訴我。|>|"
+         "> 下 |> 載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf",
+         "這次的問卷一共回收了三百二十份，有效問卷是兩百九十八份。場地我們已經借好"
+         "了；至於講者的交通，就麻煩你幫忙安排。如果當天無法參加，請在星期二中午以前回信告訴我。||"
+         "下載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
