@@ -78,8 +78,9 @@ enum UnitFlag : std::uint32_t {
     kLastCjk = 1u << 20,   // these three: the last character before trailing spaces
     kLastLatin = 1u << 21,
     kLastDigit = 1u << 22,
-    kLastEllipsis = 1u << 23, // these two: the last non-blank character
+    kLastEllipsis = 1u << 23, // these three: the last non-blank character
     kLastDash = 1u << 24,
+    kLastColon = 1u << 28,
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1u << 25,
@@ -89,7 +90,8 @@ enum UnitFlag : std::uint32_t {
 };
 
 constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk |
-                                     kLastLatin | kLastDigit | kLastEllipsis | kLastDash | kEndNeedsMore;
+                                     kLastLatin | kLastDigit | kLastEllipsis | kLastDash | kLastColon |
+                                     kEndNeedsMore;
 
 constexpr char32_t kEllipsis = U'…';
 constexpr char32_t kDash = U'—';
@@ -338,6 +340,7 @@ void readEnd(Unit &u, BackwardText text)
     // `text` now stands before the last non-blank character `c`.
     if (c == kEllipsis) u.flags |= kLastEllipsis;
     if (c == kDash) u.flags |= kLastDash;
+    if (c == U':' || c == U'：') u.flags |= kLastColon;
     if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
     bool ranOut = false;
     {
@@ -797,8 +800,13 @@ private:
         // sender's mailer's, not an end the author typed, so neither a
         // sentence's end nor the width of the rebuilt line keeps it apart.
         if (isSoft(a) && aWidth >= kLongSoftLineWidth && b.depth == a.depth) return {JoinKind::Flowed, glue};
+        // A word wrapper moves a URL or a path down whole when it does not fit
+        // after the colon that announces it ("下載：https://…"), leaving the
+        // colon at the end of a line: there it ends no sentence.
+        const bool announcesLongToken = (a.flags & kLastColon) && b.firstUnitWidth >= kLongTokenLength;
         // Plain joins.
-        if (!(a.flags & kEndsSentence) && trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth)
+        if ((!(a.flags & kEndsSentence) || announcesLongToken) &&
+            trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth)
             return {JoinKind::Width, glue};
         return {};
     }

@@ -167,6 +167,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這次的問卷一共回收了三百二十份，有效問卷是兩百九十八份。場地我們已經借好"
          "了；至於講者的交通，就麻煩你幫忙安排。如果當天無法參加，請在星期二中午以前回信告訴我。||"
          "下載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
+        {"a URL moved down whole from the colon that announces it",
+         "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼。|> 會議記錄在這裡：|"
+         "> https://wiki.example.org/team/meeting-notes/2024-09-12|> 謝謝！",
+         "麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼。|"
+         "會議記錄在這裡：https://wiki.example.org/team/meeting-notes/2024-09-12|謝謝！"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
