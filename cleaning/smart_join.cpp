@@ -613,6 +613,9 @@ enum class JoinKind { None, Width, Strong, Flowed };
 struct Decision {
     JoinKind kind = JoinKind::None;
     std::uint8_t glue = kGlueDirect;
+    // a was full, but a and b together are wider than any line a mailer
+    // leaves: the author wrapped them by hand, at about the column.
+    bool wrappedByHand = false;
 };
 
 // b continues a when it starts with the same "…" or "—" that a ends with.
@@ -756,8 +759,10 @@ private:
 
     // Whether b joins onto a in pass `pass` with wrap column `column`; `c`
     // is the unit after b (or none), all three as they were before the pass.
+    // `aWrappedByHand`: the line before a was kept apart from it as wrapped
+    // by hand.
     Decision decide(std::int64_t pass, std::int64_t column, const Unit &a, const Unit &b, const Unit *c,
-                    bool aJoinedAsFlowed) const
+                    bool aJoinedAsFlowed, bool aWrappedByHand) const
     {
         // Lines that start or end something never join.
         if ((a.flags | b.flags) & kBlank) return {};
@@ -805,10 +810,13 @@ private:
         // colon at the end of a line: there it ends no sentence.
         const bool announcesLongToken = (a.flags & kLastColon) && b.firstUnitWidth >= kLongTokenLength;
         // Plain joins.
-        if ((!(a.flags & kEndsSentence) || announcesLongToken) &&
-            trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth)
-            return {JoinKind::Width, glue};
-        return {};
+        if ((a.flags & kEndsSentence) && !announcesLongToken) return {};
+        if (trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth) return {JoinKind::None, glue, true};
+        // One hand wraps a paragraph: when its author broke the line before a
+        // at about the column, the short line after a is the end of their
+        // paragraph, not a mailer's tail.
+        if (aWrappedByHand) return {};
+        return {JoinKind::Width, glue};
     }
 
     // Joins what the pass undoes, compacting the array in place behind the
@@ -829,11 +837,13 @@ private:
         // pass.
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
+        bool aWrappedByHand = false;
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
             const Unit *c = i + 1 < count ? &units_[i + 1] : nullptr;
-            const Decision decision = decide(pass, column, a, b, c, aJoinedAsFlowed);
+            const Decision decision = decide(pass, column, a, b, c, aJoinedAsFlowed, aWrappedByHand);
+            aWrappedByHand = decision.wrappedByHand;
             a = b;
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {

@@ -172,6 +172,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> https://wiki.example.org/team/meeting-notes/2024-09-12|> 謝謝！",
          "麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼。|"
          "會議記錄在這裡：https://wiki.example.org/team/meeting-notes/2024-09-12|謝謝！"},
+        {"a paragraph its author wrapped at about the column, next to one a mailer wrapped",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> Please let me know if anything is unclear. We will also need|"
+         "> the updated price list before our meeting next Tuesday, and|> thanks again.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "Please let me know if anything is unclear. We will also need|"
+         "the updated price list before our meeting next Tuesday, and|thanks again."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
