@@ -87,6 +87,7 @@ enum UnitFlag : std::uint32_t {
     // State of the rebuilding.
     kFlowedTail = 1u << 26, // the last line was joined as a format=flowed soft break
     kStale = 1u << 27,      // its end facts need reading again after this pass
+    kRebuilt = 1u << 29,    // a pass joined something onto it
 };
 
 constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk |
@@ -556,25 +557,27 @@ public:
         const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
         const bool plain = (u.flags & kEndsPlain) != 0;
         all_.add(w, hanging, plain);
-        if (u.flags & kLongToken)
-            anyLongToken_ = true;
+        if ((u.flags & kLongToken) || ((u.flags & kRebuilt) && w > kMaxRejoinedWidth))
+            anyOutlier_ = true;
         else
-            withoutLongTokens_.add(w, hanging, plain);
+            withoutOutliers_.add(w, hanging, plain);
     }
 
     void merge(const ColumnEvidence &other)
     {
         all_.merge(other.all_);
-        withoutLongTokens_.merge(other.withoutLongTokens_);
-        anyLongToken_ = anyLongToken_ || other.anyLongToken_;
+        withoutOutliers_.merge(other.withoutOutliers_);
+        anyOutlier_ = anyOutlier_ || other.anyOutlier_;
     }
 
-    // The column: the widest unit, leaving out those with a long unbreakable
-    // token when the rest are still wide enough.
+    // The column: the widest unit, leaving out those that stick out past any
+    // column when the rest are still wide enough. Such are a long
+    // unbreakable token, and a line an earlier pass rebuilt wider than any
+    // mailer wraps: that pass undid a break it took for its own (its pieces
+    // fitted its column too) which was this level's.
     std::int64_t column(bool characterCutting) const
     {
-        const Widest &widest =
-            anyLongToken_ && withoutLongTokens_.w >= kMinWrapColumn ? withoutLongTokens_ : all_;
+        const Widest &widest = anyOutlier_ && withoutOutliers_.w >= kMinWrapColumn ? withoutOutliers_ : all_;
         std::int64_t column = widest.w;
         // Kinsoku lets closing punctuation hang past the column; believe the
         // narrower column when a line without such an ending reaches it.
@@ -604,8 +607,8 @@ private:
         }
     };
     Widest all_;
-    Widest withoutLongTokens_;
-    bool anyLongToken_ = false;
+    Widest withoutOutliers_;
+    bool anyOutlier_ = false;
 };
 
 enum class JoinKind { None, Width, Strong, Flowed };
@@ -904,7 +907,7 @@ private:
         if (pipes == 1) flags |= kOnePipe;
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
-        into.flags = flags;
+        into.flags = flags | kRebuilt;
         glue_[static_cast<std::size_t>(b.firstLine)] = decision.glue;
         switch (decision.kind) {
         case JoinKind::Width:
