@@ -88,6 +88,7 @@ enum UnitFlag : std::uint32_t {
     kFlowedTail = 1u << 26, // the last line was joined as a format=flowed soft break
     kStale = 1u << 27,      // its end facts need reading again after this pass
     kRebuilt = 1u << 29,    // a pass joined something onto it
+    kLabelHead = 1u << 30,  // starts a block only as a label does ("時間：")
 };
 
 constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk |
@@ -544,6 +545,8 @@ void readBody(Unit &u, std::string_view body)
     }
     u.firstUnitWidth = saturated<std::uint8_t>(firstUnit);
     if (startsBlockHead(body) || (flags & (kTable | kTwoPipes))) flags |= kStartsBlock;
+    if ((flags & kStartsBlock) && !(flags & (kTable | kTwoPipes)) && startsWithLabel(body))
+        flags |= kLabelHead;
     u.flags = flags;
 }
 
@@ -781,7 +784,13 @@ private:
         if (flowed_ && isSoft(a) && b.depth == a.depth && (b.flags & kLongToken) &&
             column >= kMinWrapColumn && screenWidth(b) > column)
             return {JoinKind::Flowed, softBreakGlue(a, b)};
-        if (b.flags & kStartsBlock) return {};
+        // A wrapper that breaks between any two Chinese characters can leave
+        // a few characters and a colon at the start of a line ("備的東西有：")
+        // that read like a label. After a line that ends inside a phrase,
+        // with no punctuation, it is the rest of that phrase.
+        const bool endsInsidePhrase =
+            (a.flags & kLastCjk) && a.closingTailWidth == 0 && !(a.flags & kEndsSentence);
+        if ((b.flags & kStartsBlock) && !((b.flags & kLabelHead) && endsInsidePhrase)) return {};
         // Format=flowed soft breaks, whatever the widths.
         if (flowed_ && isSoft(a) && b.depth == a.depth &&
             (screenWidth(a) >= kLongSoftLineWidth || aJoinedAsFlowed))

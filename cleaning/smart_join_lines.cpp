@@ -317,6 +317,13 @@ bool startsBlockHead(std::string_view body)
     return isLabel(body);
 }
 
+bool startsWithLabel(std::string_view body)
+{
+    const DecodedChar first = decodeAt(body, 0);
+    if (first.length == 0 || isBlank(first.code)) return false;
+    return isLabel(body) && !isHeader(body) && !isNumberedItem(body);
+}
+
 bool isQuoteHeaderWord(const char32_t *reversed, std::size_t count)
 {
     auto endsWith = [&](std::u32string_view word) {

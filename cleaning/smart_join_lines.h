@@ -164,6 +164,10 @@ QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &marker);
 // whole line by the caller.
 bool startsBlockHead(std::string_view body);
 
+// Whether a line's body starts with a label ("時間：", "Note:") and nothing
+// else that starts a block (no indentation, header or list item).
+bool startsWithLabel(std::string_view body);
+
 // Whether the characters before a final colon name a quote header ("wrote",
 // "寫道"...). `reversed` holds up to six characters before the colon, the
 // nearest first.

@@ -186,6 +186,12 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。||"
          "On Tue, 14 Mar 2024 at 14:31, Wu Chien-hung <chienhung.wu@example.com.tw> wrote:|"
          "爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。"},
+        {"a line cut inside a phrase, which then reads like a label",
+         "> 報告第三頁的表格數字好像對不起來，可能是公式參照錯了欄位。|"
+         "> 看起來第二季的成長最明顯，所以下個月的說明會我們需要準備的東西|"
+         "> 有：名牌和礦泉水。|> 時間：下午兩點",
+         "報告第三頁的表格數字好像對不起來，可能是公式參照錯了欄位。|"
+         "看起來第二季的成長最明顯，所以下個月的說明會我們需要準備的東西有：名牌和礦泉水。|時間：下午兩點"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
