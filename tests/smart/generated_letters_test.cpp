@@ -19,16 +19,16 @@ namespace {
 constexpr int kLettersPerStyle = 100;
 // What smart joining is meant to reach on these letters: 98.5 % of the typed
 // lines restored, wrong joins at under 0.2 % of them. The rules as they
-// stand reach 97.9 % and 0.26 %. What is left is mostly what the rules leave
-// alone on purpose: a break after a sentence's end (。：) the mailer made,
-// a typed line wider than 80 columns, an English paragraph the author
-// wrapped by hand (most wrong joins). The test prints both; it fails on a
-// fall below what the rules reach today, so that a change that makes them
-// worse is caught.
+// stand reach 98.6 % and 0.12 %. What is left is mostly what the rules leave
+// alone on purpose: a break after a sentence's end (。) the mailer made, a
+// typed line wider than 80 columns, a paragraph the author wrapped by hand
+// at about the mailer's column. The test prints both; it fails on a fall
+// below what the rules reach today, so that a change that makes them worse
+// is caught.
 constexpr double kTargetRestoredShare = 0.985;
 constexpr double kTargetWrongJoinShare = 0.002;
-constexpr double kLeastRestoredShare = 0.975;
-constexpr double kMostWrongJoinShare = 0.0027;
+constexpr double kLeastRestoredShare = 0.9855;
+constexpr double kMostWrongJoinShare = 0.0013;
 
 constexpr std::pair<WrapStyle, const char *> kStyles[] = {
     {WrapStyle::CharacterCut, "character cut"},
