@@ -255,7 +255,7 @@ TEST(SmartJoin, EmptyMarkerRecognisesNoPrefix)
 // after a full one it would otherwise continue.
 TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
 {
-    const std::string full = "這個週末的活動我們會照原訂計畫進行如果有任何變動的話"; // 52 with "> "
+    const std::string full = "這個週末的活動我們會照原訂計畫進行，如果有任何變動，"; // 52 with "> "
     const char *const heads[] = {
         "時間：下午三點在二樓會議室", // a label, more than 32 bytes long
         "王邈：好的",
@@ -272,6 +272,7 @@ TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
     }
     // The same width, not a block: it joins.
     EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> 再通知大家"), ">").text), bars(full + "再通知大家"));
+
 }
 
 // Every character outside ASCII is two columns wide, however many bytes it
@@ -284,11 +285,13 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
             run += text;
         return run;
     };
-    // The first line sets the column at 62; the second is as wide in two-,
-    // three- and four-byte characters, so it is full and takes the tail.
+    // The first line sets the column at 62 and ends its sentence; the second
+    // is as wide in two-, three- and four-byte characters, so it is full and
+    // takes the tail.
+    const std::string first = times(29, "字") + "。";
     const std::string mixed = times(10, "字") + times(10, "é") + times(10, "\U0001F600");
-    EXPECT_EQ(bars(smartJoin(crlf("> " + times(30, "字") + "|> " + mixed + "|> 尾巴。"), ">").text),
-              bars(crlf(times(30, "字") + "|" + mixed + "尾巴。")));
+    EXPECT_EQ(bars(smartJoin(crlf("> " + first + "|> " + mixed + "|> 尾巴。"), ">").text),
+              bars(crlf(first + "|" + mixed + "尾巴。")));
     // Eight full-width spaces: a blank line that nothing joins across.
     EXPECT_EQ(
         bars(smartJoin(crlf("> " + times(30, "字") + "|> " + times(8, "\u3000") + "|> 尾巴。"), ">").text),
