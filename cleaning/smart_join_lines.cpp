@@ -320,7 +320,7 @@ bool startsBlockHead(std::string_view body)
 bool startsWithLabel(std::string_view body)
 {
     const DecodedChar first = decodeAt(body, 0);
-    if (first.length == 0 || isBlank(first.code)) return false;
+    if (first.length == 0 || first.code < 0x80 || isBlank(first.code)) return false;
     return isLabel(body) && !isHeader(body) && !isNumberedItem(body);
 }
 

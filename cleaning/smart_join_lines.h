@@ -164,8 +164,10 @@ QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &marker);
 // whole line by the caller.
 bool startsBlockHead(std::string_view body);
 
-// Whether a line's body starts with a label ("時間：", "Note:") and nothing
-// else that starts a block (no indentation, header or list item).
+// Whether a line's body starts with a Chinese label ("時間：") and nothing
+// else that starts a block (no indentation, header or list item): what a
+// wrapper that breaks between any two Chinese characters can leave at a
+// line's start. An ASCII label ("Note:") is none.
 bool startsWithLabel(std::string_view body);
 
 // Whether the characters before a final colon name a quote header ("wrote",

@@ -273,6 +273,14 @@ TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
     // The same width, not a block: it joins.
     EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> 再通知大家"), ">").text), bars(full + "再通知大家"));
 
+    // After a line that ends inside a phrase, a Chinese label may be the
+    // rest of it, cut before its colon; nothing else that starts a block is.
+    const std::string midPhrase = "這個週末的活動我們會照原訂計畫進行如果有任何變動的話";
+    for (const char *head : {"主旨：會議通知", "1、先報告進度", "Note: bring it"}) {
+        SCOPED_TRACE(head);
+        EXPECT_EQ(bars(smartJoin(crlf("> " + midPhrase + "|> " + head), ">").text),
+                  bars(crlf(midPhrase + "|" + head)));
+    }
 }
 
 // Every character outside ASCII is two columns wide, however many bytes it
