@@ -2,172 +2,24 @@
 
 #include "cleaning/line_breaks.h"
 #include "cleaning/line_chunks.h"
-#include "cleaning/smart_join_lines.h"
-#include "cleaning/utf8.h"
+#include "cleaning/smart_join_column.h"
+#include "cleaning/smart_join_read.h"
+#include "cleaning/smart_join_unit.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <memory>
-#include <type_traits>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
-#endif
-#ifdef __SSE2__
-#include <emmintrin.h>
 #endif
 
 namespace lintara {
 namespace {
 
 using namespace smartjoin;
-
-// A wrap column narrower than this is not believed: the short lines are the
-// author's own (a poem, a note), so no width join is made.
-constexpr std::int64_t kMinWrapColumn = 50;
-// A rebuilt line is at most this wide; wider pairs are text the author
-// wrapped by hand, or lines an earlier pass already rebuilt.
-constexpr std::int64_t kMaxRejoinedWidth = 80;
-// Quote levels whose re-wrap is undone, outermost first.
-constexpr std::int64_t kMaxPasses = 3;
-// The middle piece a re-wrapping mailer leaves between deeper quoted lines is
-// at most this wide.
-constexpr std::int64_t kMaxFragmentWidth = 20;
-// A run this long of printable ASCII without spaces (a URL, a path) sticks
-// out past any wrap column, so it does not show where the column is.
-constexpr std::int64_t kLongTokenLength = 30;
-// A format=flowed soft line this wide was broken by the sender's mailer; a
-// letter with at least kMinLongSoftLines of them is flowed.
-constexpr std::int64_t kLongSoftLineWidth = 50;
-constexpr int kMinLongSoftLines = 2;
-
-// How a joined line is glued onto the text before it.
-enum Glue : std::uint8_t {
-    kGlueDirect = 0,
-    kGlueTrim = 1,  // the trailing spaces of the text before are dropped
-    kGlueSpace = 2, // one space goes between
-};
-
-enum UnitFlag : std::uint32_t {
-    // Facts of the first line's body: they never change, as a unit keeps its
-    // first line.
-    kStartsBlock = 1u << 0,
-    kFirstCjk = 1u << 1,
-    kFirstLatin = 1u << 2,
-    kFirstDigit = 1u << 3,
-    kFirstSpace = 1u << 4,
-    kFirstLatinPunctuation = 1u << 5,
-    kFirstClosing = 1u << 6,
-    kFirstEllipsis = 1u << 7,
-    kFirstDash = 1u << 8,
-    kFirstUnitIsWord = 1u << 9,
-    // Facts of the whole text, combined at a join.
-    kBlank = 1u << 10,
-    kTable = 1u << 11,
-    kOnePipe = 1u << 12,
-    kTwoPipes = 1u << 13,
-    kLongToken = 1u << 14,
-    kSignatureSeparator = 1u << 15,
-    // Facts of the text's end, read again after a pass that joined.
-    kEndsSentence = 1u << 16,
-    kEndsQuoteHeader = 1u << 17,
-    kEndsUrl = 1u << 18,
-    kEndsPlain = 1u << 19, // in neither closing nor terminal punctuation nor a blank
-    kLastCjk = 1u << 20,   // these three: the last character before trailing spaces
-    kLastLatin = 1u << 21,
-    kLastDigit = 1u << 22,
-    kLastEllipsis = 1u << 23, // these three: the last non-blank character
-    kLastDash = 1u << 24,
-    kLastColon = 1u << 28,
-    // Reading the end facts reached the text's start ("」" alone): joined
-    // onto something, the text's end facts must be read again.
-    kEndNeedsMore = 1u << 25,
-    // State of the rebuilding.
-    kFlowedTail = 1u << 26, // the last line was joined as a format=flowed soft break
-    kStale = 1u << 27,      // its end facts need reading again after this pass
-    kRebuilt = 1u << 29,    // a pass joined something onto it
-    kLabelHead = 1u << 30,  // starts a block only as a label does ("時間：")
-};
-
-constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk |
-                                     kLastLatin | kLastDigit | kLastEllipsis | kLastDash | kLastColon |
-                                     kEndNeedsMore;
-
-constexpr char32_t kEllipsis = U'…';
-constexpr char32_t kDash = U'—';
-
-// A logical line being rebuilt: input lines [firstLine, next unit's
-// firstLine). Offsets, widths and flags only, 32 bytes a line, since a large
-// letter holds millions. The small widths saturate; past their range every
-// comparison they feed (against columns of 50 to 80) comes out the same or
-// refuses the join, and none of them decides what text is kept.
-struct Unit {
-    std::uint64_t lineStart; // offset of the first input line
-    std::int64_t firstLine;
-    std::uint32_t width; // of the text, trailing blanks included
-    std::uint32_t flags;
-    std::uint16_t trailingSpaces; // ASCII spaces at the very end
-    std::uint8_t prefixWidth;
-    std::uint8_t trailingBlankWidth;
-    std::uint8_t closingTailWidth;
-    std::uint8_t leadingBlankWidth;
-    std::uint8_t firstUnitWidth;
-    // Quote depth; a line quoted kMaxDepth times or more never joins.
-    std::uint8_t depth;
-};
-static_assert(sizeof(Unit) == 32);
-// Trivial, so that the array of millions of them is not cleared before the
-// parse fills it.
-static_assert(std::is_trivially_default_constructible_v<Unit>);
-
-constexpr std::int64_t kMaxDepth = std::numeric_limits<std::uint8_t>::max();
-
-template <typename T> T saturated(std::int64_t value)
-{
-    return static_cast<T>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<T>::max()));
-}
-
-// The width the unit had on screen.
-std::int64_t screenWidth(const Unit &u)
-{
-    return std::int64_t{u.prefixWidth} + u.width - u.trailingBlankWidth + (u.trailingBlankWidth > 0 ? 1 : 0);
-}
-
-std::int64_t trimmedWidth(const Unit &u)
-{
-    if (u.flags & kBlank) return 0;
-    return std::max<std::int64_t>(0, std::int64_t{u.width} - u.leadingBlankWidth - u.trailingBlankWidth);
-}
-
-bool endsBlock(const Unit &u)
-{
-    return (u.flags & (kSignatureSeparator | kEndsQuoteHeader | kTable | kTwoPipes)) != 0;
-}
-
-// Soft: ends in exactly one space (format=flowed), is not blank and is not
-// the signature separator "-- ".
-bool isSoft(const Unit &u) { return u.trailingSpaces == 1 && !(u.flags & (kBlank | kSignatureSeparator)); }
-
-// A prefix length kept per line; longer prefixes are read again.
-constexpr std::uint8_t kPrefixReadAgain = std::numeric_limits<std::uint8_t>::max();
-
-struct Letter {
-    std::string_view text;
-    const QuoteMarker *marker = nullptr;
-    const std::uint8_t *glue = nullptr;
-    // Per input line: the length of its quote prefix, as the parse found it.
-    const std::uint8_t *prefixLength = nullptr;
-
-    // Where the body of `line`, [lineStart, lineEnd), starts.
-    std::size_t bodyBegin(std::int64_t line, std::size_t lineStart, std::size_t lineEnd) const
-    {
-        const std::uint8_t known = prefixLength[line];
-        if (known != kPrefixReadAgain) return lineStart + known;
-        return lineStart + parseQuotePrefix(text.substr(lineStart, lineEnd - lineStart), *marker).length;
-    }
-};
 
 // The unit array, the line map and the rebuilt letter of a large letter are
 // fresh memory filled once from start to end; on Linux, asking for huge
@@ -198,6 +50,7 @@ public:
     std::size_t size() const { return size_; }
     // Only ever shorter: a pass compacts the array in place.
     void shrink(std::size_t size) { size_ = std::min(size, size_); }
+    Unit *data() { return units_.get(); }
     Unit &operator[](std::size_t i) { return units_[i]; }
     const Unit &operator[](std::size_t i) const { return units_[i]; }
     const Unit *begin() const { return units_.get(); }
@@ -206,412 +59,6 @@ public:
 private:
     std::unique_ptr<Unit[]> units_;
     std::size_t size_ = 0;
-};
-
-// Start of the line that ends at `lineEnd` (the offset of its CR LF), not
-// before `floor`, the start of a line.
-std::size_t lineStartBefore(std::string_view text, std::size_t floor, std::size_t lineEnd)
-{
-    // Most lines are short: look at their bytes before calling the library.
-    const std::size_t nearFloor = lineEnd - std::min<std::size_t>(lineEnd - floor, 96);
-    for (std::size_t at = lineEnd; at > nearFloor + 1; --at) {
-        if (text[at - 1] == '\n' && text[at - 2] == '\r') return at;
-    }
-    if (nearFloor == floor) return floor;
-    std::size_t end = nearFloor + 1;
-    while (end > floor) {
-        const void *found = memrchr(text.data() + floor, '\n', end - floor);
-        if (found == nullptr) break;
-        const auto at = static_cast<std::size_t>(static_cast<const char *>(found) - text.data());
-        if (at > floor && text[at - 1] == '\r') return at + 1;
-        end = at;
-    }
-    return floor;
-}
-
-// Walks a unit's text backward, one character at a time, as its joins glued
-// it (a dropped space is skipped, an added one given), without building it.
-class BackwardText {
-public:
-    BackwardText(const Letter &letter, std::size_t unitStart, std::int64_t firstLine, std::int64_t lastLine,
-                 std::size_t lastLineStart, std::size_t lastLineEnd)
-        : letter_(&letter), unitStart_(unitStart), firstLine_(firstLine), line_(lastLine),
-          lineStart_(lastLineStart), at_(lastLineEnd)
-    {
-        bodyBegin_ = letter.bodyBegin(line_, lineStart_, lastLineEnd);
-    }
-
-    // The text of a single line whose body is [bodyBegin, bodyEnd).
-    BackwardText(const Letter &letter, std::int64_t line, std::size_t bodyBegin, std::size_t bodyEnd)
-        : letter_(&letter), unitStart_(bodyBegin), firstLine_(line), line_(line), lineStart_(bodyBegin),
-          bodyBegin_(bodyBegin), at_(bodyEnd)
-    {
-    }
-
-    bool previous(char32_t &c)
-    {
-        for (;;) {
-            if (at_ > bodyBegin_) {
-                const DecodedChar d = decodeBefore(letter_->text, bodyBegin_, at_);
-                at_ -= d.length;
-                if (trimming_ && d.code == U' ') continue;
-                trimming_ = false;
-                c = d.code;
-                return true;
-            }
-            if (line_ <= firstLine_) return false;
-            const std::uint8_t glue = letter_->glue[line_];
-            if ((glue & kGlueSpace) && !spaceGiven_) {
-                spaceGiven_ = true;
-                c = U' ';
-                return true;
-            }
-            spaceGiven_ = false;
-            trimming_ = (glue & kGlueTrim) != 0;
-            const std::size_t end = lineStart_ - 2;
-            lineStart_ = lineStartBefore(letter_->text, unitStart_, end);
-            --line_;
-            bodyBegin_ = letter_->bodyBegin(line_, lineStart_, end);
-            at_ = end;
-        }
-    }
-
-private:
-    const Letter *letter_;
-    std::size_t unitStart_;
-    std::int64_t firstLine_;
-    std::int64_t line_;
-    std::size_t lineStart_;
-    std::size_t bodyBegin_ = 0;
-    std::size_t at_ = 0;
-    bool trimming_ = false;
-    bool spaceGiven_ = false;
-};
-
-// Whether the run of Latin characters ending the text (read backward from
-// `last`) holds "://" or "www.": the text ends inside a URL. `ranOut` tells
-// that the run went on to the text's start.
-bool endsInsideUrl(BackwardText text, char32_t last, bool &ranOut)
-{
-    char32_t after[3] = {0, 0, 0}; // the characters following `c`, nearest first
-    char32_t c = last;
-    for (;;) {
-        if (!isLatin(c)) return false;
-        if (c == U':' && after[0] == U'/' && after[1] == U'/') return true;
-        if (c == U'w' && after[0] == U'w' && after[1] == U'w' && after[2] == U'.') return true;
-        after[2] = after[1];
-        after[1] = after[0];
-        after[0] = c;
-        if (!text.previous(c)) {
-            ranOut = true;
-            return false;
-        }
-    }
-}
-
-// Reads the facts of the unit's end: trailing blanks, last characters,
-// sentence end, hanging punctuation, quote header, URL.
-void readEnd(Unit &u, BackwardText text)
-{
-    u.flags &= ~(kTailFlags | kBlank);
-    std::uint32_t spaces = 0;
-    std::int64_t blankWidth = 0;
-    char32_t c = 0;
-    bool have = text.previous(c);
-    while (have && c == U' ') {
-        ++spaces;
-        ++blankWidth;
-        have = text.previous(c);
-    }
-    if (have) {
-        if (isCjk(c)) u.flags |= kLastCjk;
-        if (isLatin(c)) u.flags |= kLastLatin;
-        if (isAsciiDigit(c)) u.flags |= kLastDigit;
-    }
-    while (have && isBlank(c)) {
-        blankWidth += charWidth(c);
-        have = text.previous(c);
-    }
-    u.trailingSpaces = saturated<std::uint16_t>(spaces);
-    u.trailingBlankWidth = saturated<std::uint8_t>(blankWidth);
-    u.closingTailWidth = 0;
-    if (!have) {
-        u.flags |= kBlank;
-        return;
-    }
-    // `text` now stands before the last non-blank character `c`.
-    if (c == kEllipsis) u.flags |= kLastEllipsis;
-    if (c == kDash) u.flags |= kLastDash;
-    if (c == U':' || c == U'：') u.flags |= kLastColon;
-    if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
-    bool ranOut = false;
-    {
-        BackwardText probe = text;
-        std::int64_t width = 0;
-        for (char32_t d = c; isClosing(d);) {
-            width += charWidth(d);
-            if (!probe.previous(d)) {
-                ranOut = true;
-                break;
-            }
-        }
-        u.closingTailWidth = saturated<std::uint8_t>(width);
-    }
-    {
-        BackwardText probe = text;
-        char32_t d = c;
-        bool more = true;
-        while (more && isClosingQuote(d))
-            more = probe.previous(d);
-        if (more && isTerminal(d)) u.flags |= kEndsSentence;
-        if (!more) ranOut = true;
-    }
-    if (c == U':' || c == U'：') {
-        BackwardText probe = text;
-        char32_t before[6];
-        std::size_t count = 0;
-        while (count < 6 && probe.previous(before[count]))
-            ++count;
-        if (isQuoteHeaderWord(before, count)) u.flags |= kEndsQuoteHeader;
-        if (count < 6) ranOut = true;
-    }
-    if (blankWidth == 0 && endsInsideUrl(text, c, ranOut)) u.flags |= kEndsUrl;
-    if (ranOut) u.flags |= kEndNeedsMore;
-}
-
-// Most lines of a Chinese letter end in an ideograph (U+4000..U+9FFF, lead
-// bytes E4..E9): then the end facts are known at once, without reading back.
-// Whether that is so; if it is, they are set.
-bool readIdeographEnd(Unit &u, std::string_view body)
-{
-    const std::size_t size = body.size();
-    if (size < 3) return false;
-    const auto *last = reinterpret_cast<const unsigned char *>(body.data()) + size - 3;
-    if (last[0] < 0xE4 || last[0] > 0xE9 || !utf8::isContinuationByte(last[1]) ||
-        !utf8::isContinuationByte(last[2]))
-        return false;
-    u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kEndsPlain;
-    u.trailingSpaces = 0;
-    u.trailingBlankWidth = 0;
-    u.closingTailWidth = 0;
-    return true;
-}
-
-// From `i`, the start of a character of two or more bytes, skips 16-byte
-// blocks made only of such characters (no ASCII) and with no box drawing
-// (E2), adding their width: two columns for each lead byte, as the
-// byte-by-byte reading below counts them. Returns where that reading goes
-// on, possibly inside a character, whose remaining continuation bytes it
-// then passes over.
-std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std::size_t i,
-                               [[maybe_unused]] std::size_t size, [[maybe_unused]] std::int64_t &width)
-{
-#ifdef __SSE2__
-    const __m128i boxDrawingLead = _mm_set1_epi8(static_cast<char>(0xE2));
-    const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
-    const __m128i one = _mm_set1_epi8(1);
-    while (i + 16 <= size) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-        if (_mm_movemask_epi8(block) != 0xFFFF) break; // an ASCII byte
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, boxDrawingLead)) != 0) break;
-        // Lead bytes are C0..FF: above BF, compared as signed bytes. Each
-        // counts 1 in `leads`, summed across the block (without the POPCNT
-        // instruction, which the baseline x86-64 lacks).
-        const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(block, lastContinuation), one);
-        const __m128i sums = _mm_sad_epu8(leads, _mm_setzero_si128());
-        width += 2 * (_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-        i += 16;
-    }
-#endif
-    return i;
-}
-
-// The facts of one input line's body that a unit keeps from its first line,
-// and those of its whole text.
-void readBody(Unit &u, std::string_view body)
-{
-    std::int64_t width = 0;
-    std::int64_t spaceRun = 0;
-    std::int64_t asciiRun = 0;
-    int pipes = 0;
-    bool sawNonSpace = false;
-    std::uint32_t flags = 0;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
-    const std::size_t size = body.size();
-    for (std::size_t i = 0; i < size;) {
-        const unsigned char b = bytes[i];
-        if (b == ' ') {
-            ++width;
-            ++spaceRun;
-            asciiRun = 0;
-            ++i;
-            continue;
-        }
-        if (spaceRun >= 3 && sawNonSpace) flags |= kTable; // aligned columns
-        spaceRun = 0;
-        sawNonSpace = true;
-        if (b < 0x80) {
-            ++width;
-            if (b == '\t') {
-                flags |= kTable;
-                asciiRun = 0;
-            } else if (b > 0x20 && b < 0x7F) {
-                if (++asciiRun >= kLongTokenLength) flags |= kLongToken;
-                if (b == '|') ++pipes;
-            } else {
-                asciiRun = 0;
-            }
-            ++i;
-            continue;
-        }
-        asciiRun = 0;
-        if (const std::size_t skipped = skipWideCharacters(bytes, i, size, width); skipped > i) {
-            i = skipped;
-            continue;
-        }
-        {
-            // Most of a Chinese letter: a run of three-byte characters, none
-            // of them box drawing (E2).
-            std::size_t runEnd = i;
-            while (runEnd + 2 < size && bytes[runEnd] >= 0xE3 && bytes[runEnd] <= 0xEF &&
-                   utf8::isContinuationByte(bytes[runEnd + 1]) && utf8::isContinuationByte(bytes[runEnd + 2]))
-                runEnd += 3;
-            if (runEnd > i) {
-                width += static_cast<std::int64_t>(runEnd - i) / 3 * 2;
-                i = runEnd;
-                continue;
-            }
-        }
-        if (utf8::isContinuationByte(b)) { // a stray one: no character of its own
-            ++i;
-            continue;
-        }
-        width += 2;
-        if (b == 0xE2 && i + 2 < size && (bytes[i + 1] == 0x94 || bytes[i + 1] == 0x95) &&
-            utf8::isContinuationByte(bytes[i + 2]))
-            flags |= kTable; // box drawing, U+2500..U+257F
-        for (++i; i < size && utf8::isContinuationByte(bytes[i]);)
-            ++i;
-    }
-    if (pipes >= 2)
-        flags |= kTwoPipes;
-    else if (pipes == 1)
-        flags |= kOnePipe;
-    u.width = saturated<std::uint32_t>(width);
-
-    std::int64_t leading = 0;
-    std::size_t at = 0;
-    for (DecodedChar c = decodeAt(body, 0); c.length > 0 && isBlank(c.code); c = decodeAt(body, at)) {
-        leading += charWidth(c.code);
-        at += c.length;
-    }
-    u.leadingBlankWidth = saturated<std::uint8_t>(leading);
-    if (body.substr(at).starts_with("--")) {
-        std::size_t end = body.size();
-        while (end > at + 2 && (body[end - 1] == ' ' || body[end - 1] == '\t'))
-            --end;
-        if (end == at + 2) flags |= kSignatureSeparator;
-    }
-
-    const DecodedChar first = decodeAt(body, 0);
-    const char32_t c = first.code;
-    if (first.length > 0) {
-        if (isCjk(c)) flags |= kFirstCjk;
-        if (isLatin(c)) flags |= kFirstLatin;
-        if (isAsciiDigit(c)) flags |= kFirstDigit;
-        if (c == U' ') flags |= kFirstSpace;
-        if (isLatinTrailingPunctuation(c)) flags |= kFirstLatinPunctuation;
-        if (isClosing(c)) flags |= kFirstClosing;
-        if (c == kEllipsis) flags |= kFirstEllipsis;
-        if (c == kDash) flags |= kFirstDash;
-    }
-    // The first unit a wrapper moves as a whole: a run of printable ASCII
-    // (a word, a number, but also "<name@example.com>" or "(02)", which a
-    // word wrapper moves down just the same), or a character with the
-    // closing punctuation kinsoku keeps with it.
-    std::int64_t firstUnit = 0;
-    if (isLatin(c)) {
-        flags |= kFirstUnitIsWord;
-        while (static_cast<std::size_t>(firstUnit) < size && isLatin(bytes[firstUnit]))
-            ++firstUnit;
-    } else if (first.length > 0) {
-        firstUnit = charWidth(c);
-        std::size_t next = first.length;
-        for (DecodedChar d = decodeAt(body, next); d.length > 0 && isClosing(d.code);
-             d = decodeAt(body, next)) {
-            firstUnit += charWidth(d.code);
-            next += d.length;
-        }
-    }
-    u.firstUnitWidth = saturated<std::uint8_t>(firstUnit);
-    if (startsBlockHead(body) || (flags & (kTable | kTwoPipes))) flags |= kStartsBlock;
-    if ((flags & kStartsBlock) && !(flags & (kTable | kTwoPipes)) && startsWithLabel(body))
-        flags |= kLabelHead;
-    u.flags = flags;
-}
-
-// What the widest units of a quote level say about the column it was
-// wrapped at, gathered one unit at a time as the units are made or rebuilt.
-class ColumnEvidence {
-public:
-    void add(const Unit &u)
-    {
-        const std::int64_t w = screenWidth(u);
-        const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
-        const bool plain = (u.flags & kEndsPlain) != 0;
-        all_.add(w, hanging, plain);
-        if ((u.flags & kLongToken) || ((u.flags & kRebuilt) && w > kMaxRejoinedWidth))
-            anyOutlier_ = true;
-        else
-            withoutOutliers_.add(w, hanging, plain);
-    }
-
-    void merge(const ColumnEvidence &other)
-    {
-        all_.merge(other.all_);
-        withoutOutliers_.merge(other.withoutOutliers_);
-        anyOutlier_ = anyOutlier_ || other.anyOutlier_;
-    }
-
-    // The column: the widest unit, leaving out those that stick out past any
-    // column when the rest are still wide enough. Such are a long
-    // unbreakable token, and a line an earlier pass rebuilt wider than any
-    // mailer wraps: that pass undid a break it took for its own (its pieces
-    // fitted its column too) which was this level's.
-    std::int64_t column(bool characterCutting) const
-    {
-        const Widest &widest = anyOutlier_ && withoutOutliers_.w >= kMinWrapColumn ? withoutOutliers_ : all_;
-        std::int64_t column = widest.w;
-        // Kinsoku lets closing punctuation hang past the column; believe the
-        // narrower column when a line without such an ending reaches it.
-        const std::int64_t narrower = widest.withoutHanging;
-        if (!characterCutting && narrower >= kMinWrapColumn && narrower < column &&
-            widest.plainEnding >= narrower - 1)
-            column = narrower;
-        return column;
-    }
-
-private:
-    struct Widest {
-        std::int64_t w = -1;
-        std::int64_t withoutHanging = -1;
-        std::int64_t plainEnding = -1;
-        void add(std::int64_t width, std::int64_t hanging, bool plain)
-        {
-            w = std::max(w, width);
-            withoutHanging = std::max(withoutHanging, hanging);
-            if (plain) plainEnding = std::max(plainEnding, width);
-        }
-        void merge(const Widest &other)
-        {
-            w = std::max(w, other.w);
-            withoutHanging = std::max(withoutHanging, other.withoutHanging);
-            plainEnding = std::max(plainEnding, other.plainEnding);
-        }
-    };
-    Widest all_;
-    Widest withoutOutliers_;
-    bool anyOutlier_ = false;
 };
 
 enum class JoinKind { None, Width, Strong, Flowed };
@@ -662,16 +109,6 @@ public:
     }
 
 private:
-    // What the parse of a piece of the letter found besides its units.
-    struct PieceFacts {
-        bool sawQuotedLine = false;
-        bool firstQuotedLineCut = false;
-        bool laterQuotedLineCut = false;
-        std::int64_t deepest = 0;
-        int longSoftLines = 0;
-        ColumnEvidence evidence; // every non-blank line's, for the first pass
-    };
-
     // One sweep over the lines: every line becomes a unit with its facts. A
     // large letter is read in pieces on all cores, since no line's facts
     // depend on another line.
@@ -687,7 +124,9 @@ private:
         prefixLength_.resize(lines);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         std::vector<PieceFacts> found(pieces.size());
-        runInParallel(pieces.size(), [&](std::size_t k) { found[k] = parseLines(pieces[k]); });
+        runInParallel(pieces.size(), [&](std::size_t k) {
+            found[k] = readLines(letter_, pieces[k], units_.data(), prefixLength_.data());
+        });
 
         int longSoftLines = 0;
         bool sawQuotedLine = false;
@@ -700,54 +139,6 @@ private:
             evidence_.merge(piece.evidence);
         }
         flowed_ = longSoftLines >= kMinLongSoftLines;
-    }
-
-    // Makes the units of one piece's lines; the only state it shares is the
-    // piece's own stretch of the arrays.
-    PieceFacts parseLines(const LineChunk &piece)
-    {
-        PieceFacts facts;
-        std::size_t start = piece.begin;
-        const std::int64_t stop = piece.firstLine + piece.lineCount;
-        for (std::int64_t line = piece.firstLine; line < stop; ++line) {
-            const std::size_t lineBreak = findLineBreak(text_, start);
-            const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
-            const std::string_view whole = text_.substr(start, end - start);
-            const QuotePrefix prefix = parseQuotePrefix(whole, marker_);
-            prefixLength_[static_cast<std::size_t>(line)] = prefix.length < kPrefixReadAgain
-                                                                ? static_cast<std::uint8_t>(prefix.length)
-                                                                : kPrefixReadAgain;
-            const std::string_view body = whole.substr(prefix.length);
-            Unit u{};
-            u.lineStart = start;
-            u.firstLine = line;
-            u.prefixWidth = saturated<std::uint8_t>(prefix.width);
-            u.depth = saturated<std::uint8_t>(prefix.depth);
-            readBody(u, body);
-            // Depths past the record's range cannot be compared: such a line
-            // neither joins nor takes a join.
-            if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;
-            if (!readIdeographEnd(u, body))
-                readEnd(u, BackwardText(letter_, line, start + prefix.length, end));
-            if (prefix.depth > 0) {
-                // A quoted line that starts with closing punctuation, or
-                // with one space before its text, was cut at the column by
-                // a mailer that breaks anywhere.
-                const bool cut = (u.flags & kFirstClosing) || ((u.flags & kFirstSpace) && body.size() > 1 &&
-                                                               !isBlank(decodeAt(body, 1).code));
-                if (facts.sawQuotedLine)
-                    facts.laterQuotedLineCut = facts.laterQuotedLineCut || cut;
-                else
-                    facts.firstQuotedLineCut = cut;
-                facts.sawQuotedLine = true;
-            }
-            facts.deepest = std::max(facts.deepest, prefix.depth);
-            if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
-            if (!(u.flags & kBlank)) facts.evidence.add(u);
-            units_[static_cast<std::size_t>(line)] = u;
-            start = end + kLineBreak.size();
-        }
-        return facts;
     }
 
     // How a join by width or strong evidence is glued.
@@ -935,16 +326,14 @@ private:
 
     static int pipeCount(const Unit &u) { return (u.flags & kTwoPipes) ? 2 : (u.flags & kOnePipe) ? 1 : 0; }
 
-    // The end of a joined text may span its last join ("即可。" + "」" ends a
-    // sentence, "寫" + "道：" a quote header): read it again. `following` is
-    // the unit after u, or none when u is the last.
+    // The end of a joined text may span its last join: read it again.
+    // `following` is the unit after u, or none when u is the last.
     void rereadEnd(Unit &u, const Unit *following) const
     {
         const std::int64_t lastLine = (following != nullptr ? following->firstLine : lineCount_) - 1;
         const std::size_t lastEnd =
             following != nullptr ? following->lineStart - kLineBreak.size() : contentEnd_;
-        const std::size_t lastStart = lineStartBefore(text_, u.lineStart, lastEnd);
-        readEnd(u, BackwardText(letter_, u.lineStart, u.firstLine, lastLine, lastStart, lastEnd));
+        readJoinedEnd(letter_, u, lastLine, lastEnd);
         u.flags &= ~kStale;
     }
 

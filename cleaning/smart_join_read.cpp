@@ -1,0 +1,410 @@
+#include "cleaning/smart_join_read.h"
+
+#include "cleaning/line_breaks.h"
+#include "cleaning/utf8.h"
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace lintara::smartjoin {
+namespace {
+
+// Start of the line that ends at `lineEnd` (the offset of its CR LF), not
+// before `floor`, the start of a line.
+std::size_t lineStartBefore(std::string_view text, std::size_t floor, std::size_t lineEnd)
+{
+    // Most lines are short: look at their bytes before calling the library.
+    const std::size_t nearFloor = lineEnd - std::min<std::size_t>(lineEnd - floor, 96);
+    for (std::size_t at = lineEnd; at > nearFloor + 1; --at) {
+        if (text[at - 1] == '\n' && text[at - 2] == '\r') return at;
+    }
+    if (nearFloor == floor) return floor;
+    std::size_t end = nearFloor + 1;
+    while (end > floor) {
+        const void *found = memrchr(text.data() + floor, '\n', end - floor);
+        if (found == nullptr) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char *>(found) - text.data());
+        if (at > floor && text[at - 1] == '\r') return at + 1;
+        end = at;
+    }
+    return floor;
+}
+
+// Walks a unit's text backward, one character at a time, as its joins glued
+// it (a dropped space is skipped, an added one given), without building it.
+class BackwardText {
+public:
+    BackwardText(const Letter &letter, std::size_t unitStart, std::int64_t firstLine, std::int64_t lastLine,
+                 std::size_t lastLineStart, std::size_t lastLineEnd)
+        : letter_(&letter), unitStart_(unitStart), firstLine_(firstLine), line_(lastLine),
+          lineStart_(lastLineStart), at_(lastLineEnd)
+    {
+        bodyBegin_ = letter.bodyBegin(line_, lineStart_, lastLineEnd);
+    }
+
+    // The text of a single line whose body is [bodyBegin, bodyEnd).
+    BackwardText(const Letter &letter, std::int64_t line, std::size_t bodyBegin, std::size_t bodyEnd)
+        : letter_(&letter), unitStart_(bodyBegin), firstLine_(line), line_(line), lineStart_(bodyBegin),
+          bodyBegin_(bodyBegin), at_(bodyEnd)
+    {
+    }
+
+    bool previous(char32_t &c)
+    {
+        for (;;) {
+            if (at_ > bodyBegin_) {
+                const DecodedChar d = decodeBefore(letter_->text, bodyBegin_, at_);
+                at_ -= d.length;
+                if (trimming_ && d.code == U' ') continue;
+                trimming_ = false;
+                c = d.code;
+                return true;
+            }
+            if (line_ <= firstLine_) return false;
+            const std::uint8_t glue = letter_->glue[line_];
+            if ((glue & kGlueSpace) && !spaceGiven_) {
+                spaceGiven_ = true;
+                c = U' ';
+                return true;
+            }
+            spaceGiven_ = false;
+            trimming_ = (glue & kGlueTrim) != 0;
+            const std::size_t end = lineStart_ - 2;
+            lineStart_ = lineStartBefore(letter_->text, unitStart_, end);
+            --line_;
+            bodyBegin_ = letter_->bodyBegin(line_, lineStart_, end);
+            at_ = end;
+        }
+    }
+
+private:
+    const Letter *letter_;
+    std::size_t unitStart_;
+    std::int64_t firstLine_;
+    std::int64_t line_;
+    std::size_t lineStart_;
+    std::size_t bodyBegin_ = 0;
+    std::size_t at_ = 0;
+    bool trimming_ = false;
+    bool spaceGiven_ = false;
+};
+
+// Whether the run of Latin characters ending the text (read backward from
+// `last`) holds "://" or "www.": the text ends inside a URL. `ranOut` tells
+// that the run went on to the text's start.
+bool endsInsideUrl(BackwardText text, char32_t last, bool &ranOut)
+{
+    char32_t after[3] = {0, 0, 0}; // the characters following `c`, nearest first
+    char32_t c = last;
+    for (;;) {
+        if (!isLatin(c)) return false;
+        if (c == U':' && after[0] == U'/' && after[1] == U'/') return true;
+        if (c == U'w' && after[0] == U'w' && after[1] == U'w' && after[2] == U'.') return true;
+        after[2] = after[1];
+        after[1] = after[0];
+        after[0] = c;
+        if (!text.previous(c)) {
+            ranOut = true;
+            return false;
+        }
+    }
+}
+
+// Reads the facts of the unit's end: trailing blanks, last characters,
+// sentence end, hanging punctuation, quote header, URL.
+void readEnd(Unit &u, BackwardText text)
+{
+    u.flags &= ~(kTailFlags | kBlank);
+    std::uint32_t spaces = 0;
+    std::int64_t blankWidth = 0;
+    char32_t c = 0;
+    bool have = text.previous(c);
+    while (have && c == U' ') {
+        ++spaces;
+        ++blankWidth;
+        have = text.previous(c);
+    }
+    if (have) {
+        if (isCjk(c)) u.flags |= kLastCjk;
+        if (isLatin(c)) u.flags |= kLastLatin;
+        if (isAsciiDigit(c)) u.flags |= kLastDigit;
+    }
+    while (have && isBlank(c)) {
+        blankWidth += charWidth(c);
+        have = text.previous(c);
+    }
+    u.trailingSpaces = saturated<std::uint16_t>(spaces);
+    u.trailingBlankWidth = saturated<std::uint8_t>(blankWidth);
+    u.closingTailWidth = 0;
+    if (!have) {
+        u.flags |= kBlank;
+        return;
+    }
+    // `text` now stands before the last non-blank character `c`.
+    if (c == kEllipsis) u.flags |= kLastEllipsis;
+    if (c == kDash) u.flags |= kLastDash;
+    if (c == U':' || c == U'：') u.flags |= kLastColon;
+    if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
+    bool ranOut = false;
+    {
+        BackwardText probe = text;
+        std::int64_t width = 0;
+        for (char32_t d = c; isClosing(d);) {
+            width += charWidth(d);
+            if (!probe.previous(d)) {
+                ranOut = true;
+                break;
+            }
+        }
+        u.closingTailWidth = saturated<std::uint8_t>(width);
+    }
+    {
+        BackwardText probe = text;
+        char32_t d = c;
+        bool more = true;
+        while (more && isClosingQuote(d))
+            more = probe.previous(d);
+        if (more && isTerminal(d)) u.flags |= kEndsSentence;
+        if (!more) ranOut = true;
+    }
+    if (c == U':' || c == U'：') {
+        BackwardText probe = text;
+        char32_t before[6];
+        std::size_t count = 0;
+        while (count < 6 && probe.previous(before[count]))
+            ++count;
+        if (isQuoteHeaderWord(before, count)) u.flags |= kEndsQuoteHeader;
+        if (count < 6) ranOut = true;
+    }
+    if (blankWidth == 0 && endsInsideUrl(text, c, ranOut)) u.flags |= kEndsUrl;
+    if (ranOut) u.flags |= kEndNeedsMore;
+}
+
+// Most lines of a Chinese letter end in an ideograph (U+4000..U+9FFF, lead
+// bytes E4..E9): then the end facts are known at once, without reading back.
+// Whether that is so; if it is, they are set.
+bool readIdeographEnd(Unit &u, std::string_view body)
+{
+    const std::size_t size = body.size();
+    if (size < 3) return false;
+    const auto *last = reinterpret_cast<const unsigned char *>(body.data()) + size - 3;
+    if (last[0] < 0xE4 || last[0] > 0xE9 || !utf8::isContinuationByte(last[1]) ||
+        !utf8::isContinuationByte(last[2]))
+        return false;
+    u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kEndsPlain;
+    u.trailingSpaces = 0;
+    u.trailingBlankWidth = 0;
+    u.closingTailWidth = 0;
+    return true;
+}
+
+// From `i`, the start of a character of two or more bytes, skips 16-byte
+// blocks made only of such characters (no ASCII) and with no box drawing
+// (E2), adding their width: two columns for each lead byte, as the
+// byte-by-byte reading below counts them. Returns where that reading goes
+// on, possibly inside a character, whose remaining continuation bytes it
+// then passes over.
+std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std::size_t i,
+                               [[maybe_unused]] std::size_t size, [[maybe_unused]] std::int64_t &width)
+{
+#ifdef __SSE2__
+    const __m128i boxDrawingLead = _mm_set1_epi8(static_cast<char>(0xE2));
+    const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
+    const __m128i one = _mm_set1_epi8(1);
+    while (i + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(block) != 0xFFFF) break; // an ASCII byte
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, boxDrawingLead)) != 0) break;
+        // Lead bytes are C0..FF: above BF, compared as signed bytes. Each
+        // counts 1 in `leads`, summed across the block (without the POPCNT
+        // instruction, which the baseline x86-64 lacks).
+        const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(block, lastContinuation), one);
+        const __m128i sums = _mm_sad_epu8(leads, _mm_setzero_si128());
+        width += 2 * (_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        i += 16;
+    }
+#endif
+    return i;
+}
+
+// The facts of one input line's body that a unit keeps from its first line,
+// and those of its whole text.
+void readBody(Unit &u, std::string_view body)
+{
+    std::int64_t width = 0;
+    std::int64_t spaceRun = 0;
+    std::int64_t asciiRun = 0;
+    int pipes = 0;
+    bool sawNonSpace = false;
+    std::uint32_t flags = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
+    const std::size_t size = body.size();
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char b = bytes[i];
+        if (b == ' ') {
+            ++width;
+            ++spaceRun;
+            asciiRun = 0;
+            ++i;
+            continue;
+        }
+        if (spaceRun >= 3 && sawNonSpace) flags |= kTable; // aligned columns
+        spaceRun = 0;
+        sawNonSpace = true;
+        if (b < 0x80) {
+            ++width;
+            if (b == '\t') {
+                flags |= kTable;
+                asciiRun = 0;
+            } else if (b > 0x20 && b < 0x7F) {
+                if (++asciiRun >= kLongTokenLength) flags |= kLongToken;
+                if (b == '|') ++pipes;
+            } else {
+                asciiRun = 0;
+            }
+            ++i;
+            continue;
+        }
+        asciiRun = 0;
+        if (const std::size_t skipped = skipWideCharacters(bytes, i, size, width); skipped > i) {
+            i = skipped;
+            continue;
+        }
+        {
+            // Most of a Chinese letter: a run of three-byte characters, none
+            // of them box drawing (E2).
+            std::size_t runEnd = i;
+            while (runEnd + 2 < size && bytes[runEnd] >= 0xE3 && bytes[runEnd] <= 0xEF &&
+                   utf8::isContinuationByte(bytes[runEnd + 1]) && utf8::isContinuationByte(bytes[runEnd + 2]))
+                runEnd += 3;
+            if (runEnd > i) {
+                width += static_cast<std::int64_t>(runEnd - i) / 3 * 2;
+                i = runEnd;
+                continue;
+            }
+        }
+        if (utf8::isContinuationByte(b)) { // a stray one: no character of its own
+            ++i;
+            continue;
+        }
+        width += 2;
+        if (b == 0xE2 && i + 2 < size && (bytes[i + 1] == 0x94 || bytes[i + 1] == 0x95) &&
+            utf8::isContinuationByte(bytes[i + 2]))
+            flags |= kTable; // box drawing, U+2500..U+257F
+        for (++i; i < size && utf8::isContinuationByte(bytes[i]);)
+            ++i;
+    }
+    if (pipes >= 2)
+        flags |= kTwoPipes;
+    else if (pipes == 1)
+        flags |= kOnePipe;
+    u.width = saturated<std::uint32_t>(width);
+
+    std::int64_t leading = 0;
+    std::size_t at = 0;
+    for (DecodedChar c = decodeAt(body, 0); c.length > 0 && isBlank(c.code); c = decodeAt(body, at)) {
+        leading += charWidth(c.code);
+        at += c.length;
+    }
+    u.leadingBlankWidth = saturated<std::uint8_t>(leading);
+    if (body.substr(at).starts_with("--")) {
+        std::size_t end = body.size();
+        while (end > at + 2 && (body[end - 1] == ' ' || body[end - 1] == '\t'))
+            --end;
+        if (end == at + 2) flags |= kSignatureSeparator;
+    }
+
+    const DecodedChar first = decodeAt(body, 0);
+    const char32_t c = first.code;
+    if (first.length > 0) {
+        if (isCjk(c)) flags |= kFirstCjk;
+        if (isLatin(c)) flags |= kFirstLatin;
+        if (isAsciiDigit(c)) flags |= kFirstDigit;
+        if (c == U' ') flags |= kFirstSpace;
+        if (isLatinTrailingPunctuation(c)) flags |= kFirstLatinPunctuation;
+        if (isClosing(c)) flags |= kFirstClosing;
+        if (c == kEllipsis) flags |= kFirstEllipsis;
+        if (c == kDash) flags |= kFirstDash;
+    }
+    // The first unit a wrapper moves as a whole: a run of printable ASCII
+    // (a word, a number, but also "<name@example.com>" or "(02)", which a
+    // word wrapper moves down just the same), or a character with the
+    // closing punctuation kinsoku keeps with it.
+    std::int64_t firstUnit = 0;
+    if (isLatin(c)) {
+        flags |= kFirstUnitIsWord;
+        while (static_cast<std::size_t>(firstUnit) < size && isLatin(bytes[firstUnit]))
+            ++firstUnit;
+    } else if (first.length > 0) {
+        firstUnit = charWidth(c);
+        std::size_t next = first.length;
+        for (DecodedChar d = decodeAt(body, next); d.length > 0 && isClosing(d.code);
+             d = decodeAt(body, next)) {
+            firstUnit += charWidth(d.code);
+            next += d.length;
+        }
+    }
+    u.firstUnitWidth = saturated<std::uint8_t>(firstUnit);
+    if (startsBlockHead(body) || (flags & (kTable | kTwoPipes))) flags |= kStartsBlock;
+    if ((flags & kStartsBlock) && !(flags & (kTable | kTwoPipes)) && startsWithLabel(body))
+        flags |= kLabelHead;
+    u.flags = flags;
+}
+
+} // namespace
+
+PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength)
+{
+    PieceFacts facts;
+    std::size_t start = piece.begin;
+    const std::int64_t stop = piece.firstLine + piece.lineCount;
+    for (std::int64_t line = piece.firstLine; line < stop; ++line) {
+        const std::size_t lineBreak = findLineBreak(letter.text, start);
+        const std::size_t end = lineBreak == std::string_view::npos ? letter.text.size() : lineBreak;
+        const std::string_view whole = letter.text.substr(start, end - start);
+        const QuotePrefix prefix = parseQuotePrefix(whole, *letter.marker);
+        prefixLength[static_cast<std::size_t>(line)] =
+            prefix.length < kPrefixReadAgain ? static_cast<std::uint8_t>(prefix.length) : kPrefixReadAgain;
+        const std::string_view body = whole.substr(prefix.length);
+        Unit u{};
+        u.lineStart = start;
+        u.firstLine = line;
+        u.prefixWidth = saturated<std::uint8_t>(prefix.width);
+        u.depth = saturated<std::uint8_t>(prefix.depth);
+        readBody(u, body);
+        // Depths past the record's range cannot be compared: such a line
+        // neither joins nor takes a join.
+        if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;
+        if (!readIdeographEnd(u, body)) readEnd(u, BackwardText(letter, line, start + prefix.length, end));
+        if (prefix.depth > 0) {
+            // A quoted line that starts with closing punctuation, or
+            // with one space before its text, was cut at the column by
+            // a mailer that breaks anywhere.
+            const bool cut = (u.flags & kFirstClosing) ||
+                             ((u.flags & kFirstSpace) && body.size() > 1 && !isBlank(decodeAt(body, 1).code));
+            if (facts.sawQuotedLine)
+                facts.laterQuotedLineCut = facts.laterQuotedLineCut || cut;
+            else
+                facts.firstQuotedLineCut = cut;
+            facts.sawQuotedLine = true;
+        }
+        facts.deepest = std::max(facts.deepest, prefix.depth);
+        if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
+        if (!(u.flags & kBlank)) facts.evidence.add(u);
+        units[static_cast<std::size_t>(line)] = u;
+        start = end + kLineBreak.size();
+    }
+    return facts;
+}
+
+void readJoinedEnd(const Letter &letter, Unit &u, std::int64_t lastLine, std::size_t lastEnd)
+{
+    const std::size_t lastStart = lineStartBefore(letter.text, u.lineStart, lastEnd);
+    readEnd(u, BackwardText(letter, u.lineStart, u.firstLine, lastLine, lastStart, lastEnd));
+}
+
+} // namespace lintara::smartjoin
