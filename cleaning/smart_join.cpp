@@ -167,6 +167,17 @@ private:
         // Pass p >= 2 undoes the wrap of text quoted at least p times.
         if (pass >= 2 && (a.depth < pass || b.depth < pass)) return {};
         if (endsBlock(a)) return {};
+        // A long attribution ("On …, Name <mail> wrote:", "…<mail> 寫道：")
+        // is wrapped like any other line, most often right before its last
+        // word: a short line that ends the header continues a wide line that
+        // ends in the Latin of a name or an address. The header puts a space
+        // between that Latin and a Chinese header word.
+        if ((b.flags & kEndsQuoteHeader) && trimmedWidth(b) <= kMaxFragmentWidth && (a.flags & kLastLatin) &&
+            screenWidth(a) >= kMinWrapColumn) {
+            const bool spaceDropped = a.trailingSpaces == 0 && (b.flags & kFirstCjk);
+            return {JoinKind::Strong,
+                    spaceDropped ? std::uint8_t{kGlueSpace} : widthGlue(a, b, screenWidth(a) >= column)};
+        }
         // A flowed mailer breaks only where it may add its space: before a
         // run it cannot break (a URL glued to the character before it,
         // "載：https://…") it ends the line, however short, and the run

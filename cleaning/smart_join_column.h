@@ -13,6 +13,9 @@ class ColumnEvidence {
 public:
     void add(const Unit &u)
     {
+        // A rebuilt attribution is as wide as its author made it, and no
+        // mailer's column.
+        if ((u.flags & kRebuilt) && (u.flags & kEndsQuoteHeader)) return;
         const std::int64_t w = screenWidth(u);
         const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
         const bool plain = (u.flags & kEndsPlain) != 0;

@@ -192,6 +192,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 有：名牌和礦泉水。|> 時間：下午兩點",
          "報告第三頁的表格數字好像對不起來，可能是公式參照錯了欄位。|"
          "看起來第二季的成長最明顯，所以下個月的說明會我們需要準備的東西有：名牌和礦泉水。|時間：下午兩點"},
+        {"an attribution wrapped before its last word",
+         "> 在 2024年3月6日 下午2:49，張美玲 <meiling@example.com.tw>|> 寫道：|"
+         ">> 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸|>> 的東西。",
+         "在 2024年3月6日 下午2:49，張美玲 <meiling@example.com.tw> 寫道：|"
+         "爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
