@@ -170,10 +170,12 @@ private:
         // A long attribution ("On …, Name <mail> wrote:", "…<mail> 寫道：")
         // is wrapped like any other line, most often right before its last
         // word: a short line that ends the header continues a wide line that
-        // ends in the Latin of a name or an address. The header puts a space
+        // ends in the Latin of a name or an address (not at the end of a
+        // sentence, where the author's own text can stand right above their
+        // own short attribution). The header puts a space
         // between that Latin and a Chinese header word.
         if ((b.flags & kEndsQuoteHeader) && trimmedWidth(b) <= kMaxFragmentWidth && (a.flags & kLastLatin) &&
-            screenWidth(a) >= kMinWrapColumn) {
+            !(a.flags & kLastLatinStop) && screenWidth(a) >= kMinWrapColumn) {
             const bool spaceDropped = a.trailingSpaces == 0 && (b.flags & kFirstCjk);
             return {JoinKind::Strong,
                     spaceDropped ? std::uint8_t{kGlueSpace} : widthGlue(a, b, screenWidth(a) >= column)};

@@ -148,6 +148,7 @@ void readEnd(Unit &u, BackwardText text)
     if (c == kEllipsis) u.flags |= kLastEllipsis;
     if (c == kDash) u.flags |= kLastDash;
     if (c == U':' || c == U'：') u.flags |= kLastColon;
+    if (c == U'.' || c == U',' || c == U';' || c == U'!' || c == U'?') u.flags |= kLastLatinStop;
     if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
     bool ranOut = false;
     {

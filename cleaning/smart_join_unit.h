@@ -78,11 +78,14 @@ enum UnitFlag : std::uint32_t {
     kStale = 1u << 27,      // its end facts need reading again after this pass
     kRebuilt = 1u << 29,    // a pass joined something onto it
     kLabelHead = 1u << 30,  // starts a block only as a label does ("時間：")
+    // The last non-blank character ends a Latin sentence or clause (". , ;
+    // ! ?"), which neither a name nor an address does.
+    kLastLatinStop = 1u << 31,
 };
 
 inline constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
                                             kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
-                                            kLastColon | kEndNeedsMore;
+                                            kLastColon | kLastLatinStop | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';

@@ -197,6 +197,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">> 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸|>> 的東西。",
          "在 2024年3月6日 下午2:49，張美玲 <meiling@example.com.tw> 寫道：|"
          "爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。"},
+        {"an author's own attribution right under the end of their sentence",
+         "> Thanks for the revised schedule. The workshop starts at nine, and lunch will be|"
+         "> served in the meeting room on the third floor next to the lift.|> Bob wrote:|"
+         ">> 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸|>> 的東西。",
+         "Thanks for the revised schedule. The workshop starts at nine, and lunch will be|"
+         "served in the meeting room on the third floor next to the lift.|Bob wrote:|"
+         "爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
