@@ -180,6 +180,14 @@ private:
             return {JoinKind::Strong,
                     spaceDropped ? std::uint8_t{kGlueSpace} : widthGlue(a, b, screenWidth(a) >= column)};
         }
+        // Or the address moved down whole with the header word after it
+        // ("<mail> 寫道："): the line above ends in the name, and was full
+        // with the space the wrapper dropped before the address.
+        if ((b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) && (b.flags & kFirstLatin) &&
+            trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth && !(a.flags & kBlank) &&
+            !(a.flags & (kEndsSentence | kLastLatinStop)) && a.trailingBlankWidth == 0 &&
+            column >= kMinWrapColumn && screenWidth(a) + 1 + b.firstUnitWidth > column)
+            return {JoinKind::Strong, kGlueSpace};
         // A flowed mailer breaks only where it may add its space: before a
         // run it cannot break (a URL glued to the character before it,
         // "載：https://…") it ends the line, however short, and the run

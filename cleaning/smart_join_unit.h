@@ -24,6 +24,9 @@ inline constexpr std::int64_t kMaxPasses = 3;
 // The middle piece a re-wrapping mailer leaves between deeper quoted lines is
 // at most this wide.
 inline constexpr std::int64_t kMaxFragmentWidth = 20;
+// The header word that ends an attribution and what goes before it (" 寫道：",
+// " wrote:") is at most this wide.
+inline constexpr std::int64_t kMaxHeaderWordWidth = 9;
 // A run this long of printable ASCII without spaces (a URL, a path) sticks
 // out past any wrap column, so it does not show where the column is.
 inline constexpr std::int64_t kLongTokenLength = 30;

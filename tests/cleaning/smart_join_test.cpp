@@ -197,6 +197,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">> 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸|>> 的東西。",
          "在 2024年3月6日 下午2:49，張美玲 <meiling@example.com.tw> 寫道：|"
          "爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。"},
+        {"an attribution whose address moved down whole with the header word",
+         "> 在 2024年3月23日 下午2:35，陳志明|> <chihming@example.com.tw> 寫道：|"
+         "> > 我把上課的筆記整理成一份講義，需要的同學可以跟我拿。|> > "
+         "如果當天無法參加，請在星期二中午以前回信告訴我。",
+         "在 2024年3月23日 下午2:35，陳志明 <chihming@example.com.tw> 寫道：|"
+         "我把上課的筆記整理成一份講義，需要的同學可以跟我拿。|"
+         "如果當天無法參加，請在星期二中午以前回信告訴我。"},
         {"an author's own attribution right under the end of their sentence",
          "> Thanks for the revised schedule. The workshop starts at nine, and lunch will be|"
          "> served in the meeting room on the third floor next to the lift.|> Bob wrote:|"

@@ -27,7 +27,7 @@ constexpr int kLettersPerStyle = 100;
 // is caught.
 constexpr double kTargetRestoredShare = 0.985;
 constexpr double kTargetWrongJoinShare = 0.002;
-constexpr double kLeastRestoredShare = 0.9870;
+constexpr double kLeastRestoredShare = 0.9880;
 constexpr double kMostWrongJoinShare = 0.0013;
 
 constexpr std::pair<WrapStyle, const char *> kStyles[] = {
