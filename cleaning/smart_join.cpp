@@ -53,8 +53,6 @@ public:
     Unit *data() { return units_.get(); }
     Unit &operator[](std::size_t i) { return units_[i]; }
     const Unit &operator[](std::size_t i) const { return units_[i]; }
-    const Unit *begin() const { return units_.get(); }
-    const Unit *end() const { return units_.get() + size_; }
 
 private:
     std::unique_ptr<Unit[]> units_;
