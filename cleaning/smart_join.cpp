@@ -4,12 +4,14 @@
 #include "cleaning/line_chunks.h"
 #include "cleaning/smart_join_column.h"
 #include "cleaning/smart_join_read.h"
+#include "cleaning/smart_join_rules.h"
 #include "cleaning/smart_join_unit.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #ifdef __linux__
@@ -59,31 +61,6 @@ private:
     std::size_t size_ = 0;
 };
 
-enum class JoinKind { None, Width, Strong, Flowed };
-
-struct Decision {
-    JoinKind kind = JoinKind::None;
-    std::uint8_t glue = kGlueDirect;
-    // a was full, but a and b together are wider than any line a mailer
-    // leaves: the author wrapped them by hand, at about the column.
-    bool wrappedByHand = false;
-};
-
-// b continues a when it starts with the same "…" or "—" that a ends with.
-bool continuesRepeatedMark(const Unit &a, const Unit &b)
-{
-    return ((b.flags & kFirstEllipsis) && (a.flags & kLastEllipsis)) ||
-           ((b.flags & kFirstDash) && (a.flags & kLastDash));
-}
-
-// A soft break: a's trailing spaces go; two CJK characters meet directly,
-// anything else with one space.
-std::uint8_t softBreakGlue(const Unit &a, const Unit &b)
-{
-    const bool direct = ((a.flags & kLastCjk) && (b.flags & kFirstCjk)) || (b.flags & kFirstSpace);
-    return direct ? kGlueTrim : kGlueTrim | kGlueSpace;
-}
-
 class SmartJoiner {
 public:
     SmartJoiner(std::string_view text, std::string_view marker, std::size_t pieceCount)
@@ -100,8 +77,15 @@ public:
         // Every level gets its pass, even after one that joined nothing: a
         // reply that did not need re-wrapping at its own column says nothing
         // of the columns the letters quoted in it were wrapped at.
-        for (std::int64_t pass = 1; pass <= passes; ++pass)
-            runPass(pass);
+        for (std::int64_t pass = 1; pass <= passes; ++pass) {
+            const bool last = pass == passes;
+            const std::int64_t joined = runPass(pass, last ? pass : pass + 1);
+            // The deepest quoted text may have been wrapped twice: by its
+            // sender's mailer, then by the replier's at another column. Once
+            // the replier's wrap is undone, the sender's shows: one more
+            // pass over the same level, its column measured afresh.
+            if (last && deepest_ >= 1 && joined > 0) runPass(pass, kMaxDepth + 1, Measure::Afresh);
+        }
         closingSweep();
         return build(letter);
     }
@@ -116,6 +100,7 @@ private:
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
         const std::vector<LineChunk> pieces = splitIntoLineChunks(text_, pieceCount_);
         lineCount_ = pieces.back().firstLine + pieces.back().lineCount;
+        if (lineCount_ > kMaxLines) throw std::length_error("smart joining: a letter of too many lines");
         const auto lines = static_cast<std::size_t>(lineCount_);
         units_.allocate(lines);
         glue_.assign(lines, kGlueDirect);
@@ -130,143 +115,199 @@ private:
         bool sawQuotedLine = false;
         for (const PieceFacts &piece : found) {
             if (piece.laterQuotedLineCut || (sawQuotedLine && piece.firstQuotedLineCut))
-                characterCutting_ = true;
+                letterFacts_.characterCutting = true;
             sawQuotedLine = sawQuotedLine || piece.sawQuotedLine;
             deepest_ = std::max(deepest_, piece.deepest);
             longSoftLines += piece.longSoftLines;
+            separatorsToWiden_ += piece.separatorsToWiden;
             evidence_.merge(piece.evidence);
         }
-        flowed_ = longSoftLines >= kMinLongSoftLines;
+        letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
     }
 
-    // How a join by width or strong evidence is glued.
-    std::uint8_t widthGlue(const Unit &a, const Unit &b, bool cutAtColumn) const
+    // Whether b joins onto a at the level, the units as they were before
+    // the pass. The rules in order; the first that decides, decides.
+    Decision decide(const Level &level, const Boundary &x) const
     {
-        if (a.trailingSpaces > 0) return softBreakGlue(a, b);
-        if (b.flags & kFirstSpace) return kGlueDirect;
-        if ((a.flags & kLastLatin) && (b.flags & kFirstLatin) && !(b.flags & kFirstLatinPunctuation)) {
-            const bool cut = (cutAtColumn && characterCutting_) || (a.flags & kEndsUrl) ||
-                             ((a.flags & kLastDigit) && (b.flags & kFirstDigit));
-            return cut ? kGlueDirect : kGlueSpace;
-        }
-        return kGlueDirect;
-    }
-
-    // Whether b joins onto a in pass `pass` with wrap column `column`; `c`
-    // is the unit after b (or none), all three as they were before the pass.
-    // `aWrappedByHand`: the line before a was kept apart from it as wrapped
-    // by hand.
-    Decision decide(std::int64_t pass, std::int64_t column, const Unit &a, const Unit &b, const Unit *c,
-                    bool aJoinedAsFlowed, bool aWrappedByHand) const
-    {
-        // Lines that start or end something never join.
-        if ((a.flags | b.flags) & kBlank) return {};
-        if (b.depth > a.depth) return {};
-        // Pass p >= 2 undoes the wrap of text quoted at least p times.
-        if (pass >= 2 && (a.depth < pass || b.depth < pass)) return {};
-        if (endsBlock(a)) return {};
-        // A long attribution ("On …, Name <mail> wrote:", "…<mail> 寫道：")
-        // is wrapped like any other line, most often right before its last
-        // word: a short line that ends the header continues a wide line that
-        // ends in the Latin of a name or an address (not at the end of a
-        // sentence, where the author's own text can stand right above their
-        // own short attribution). The header puts a space
-        // between that Latin and a Chinese header word.
-        if ((b.flags & kEndsQuoteHeader) && trimmedWidth(b) <= kMaxFragmentWidth && (a.flags & kLastLatin) &&
-            !(a.flags & kLastLatinStop) && screenWidth(a) >= kMinWrapColumn) {
-            const bool spaceDropped = a.trailingSpaces == 0 && (b.flags & kFirstCjk);
-            return {JoinKind::Strong,
-                    spaceDropped ? std::uint8_t{kGlueSpace} : widthGlue(a, b, screenWidth(a) >= column)};
-        }
-        // Or the address moved down whole with the header word after it
-        // ("<mail> 寫道："): the line above ends in the name, and was full
-        // with the space the wrapper dropped before the address.
-        if ((b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) && (b.flags & kFirstLatin) &&
-            trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth && !(a.flags & kBlank) &&
-            !(a.flags & (kEndsSentence | kLastLatinStop)) && a.trailingBlankWidth == 0 &&
-            column >= kMinWrapColumn && screenWidth(a) + 1 + b.firstUnitWidth > column)
-            return {JoinKind::Strong, kGlueSpace};
-        // A flowed mailer breaks only where it may add its space: before a
-        // run it cannot break (a URL glued to the character before it,
-        // "載：https://…") it ends the line, however short, and the run
-        // sticks out past the column. What follows continues that soft line
-        // even where it reads like a label.
-        if (flowed_ && isSoft(a) && b.depth == a.depth && (b.flags & kLongToken) &&
-            column >= kMinWrapColumn && screenWidth(b) > column)
-            return {JoinKind::Flowed, softBreakGlue(a, b)};
-        // A wrapper that breaks between any two Chinese characters can leave
-        // a few characters and a colon at the start of a line ("備的東西有：")
-        // that read like a label. After a line that ends inside a phrase,
-        // with no punctuation, it is the rest of that phrase.
-        const bool endsInsidePhrase =
-            (a.flags & kLastCjk) && a.closingTailWidth == 0 && !(a.flags & kEndsSentence);
-        if ((b.flags & kStartsBlock) && !((b.flags & kLabelHead) && endsInsidePhrase)) return {};
-        // Format=flowed soft breaks, whatever the widths.
-        if (flowed_ && isSoft(a) && b.depth == a.depth &&
-            (screenWidth(a) >= kLongSoftLineWidth || aJoinedAsFlowed))
-            return {JoinKind::Flowed, softBreakGlue(a, b)};
-        if (column < kMinWrapColumn) return {};
-        // a is full when b's first unit would not have fitted after it.
-        const bool aEndsAscii = a.trailingBlankWidth == 0 && (a.flags & kLastLatin);
-        const std::int64_t firstUnit =
-            b.firstUnitWidth + ((b.flags & kFirstUnitIsWord) && aEndsAscii ? 1 : 0);
-        const std::int64_t aWidth = screenWidth(a);
-        if (aWidth + firstUnit <= column) return {};
+        const LetterFacts &letter = letterFacts_;
+        if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return *v;
+        if (const Verdict v = attributionCutBeforeItsLastWord(letter, level, x)) return *v;
+        if (const Verdict v = attributionAddressMovedDown(level, x)) return *v;
+        if (const Verdict v = flowedBreakBeforeAnUnsplittableRun(letter, level, x)) return *v;
+        if (const Verdict v = blockStartStaysApart(x)) return *v;
+        if (const Verdict v = flowedSoftBreak(letter, x)) return *v;
+        if (level.column < kMinWrapColumn) return keepApart();
+        if (!isFull(x.a, x.b, level.column)) return keepApart();
         // A mailer that cuts at the column fills every line it breaks, up to
         // the column or one short of it before a wide character; a line
         // narrower than that ended where its author pressed Enter.
-        if (characterCutting_ && aWidth < column - 1) return {};
-        const std::uint8_t glue = widthGlue(a, b, aWidth >= column);
-        // Strong evidence.
-        if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return {JoinKind::Strong, glue};
-        if (b.depth < a.depth && c != nullptr && !(c->flags & kBlank) && c->depth > b.depth &&
-            trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence))
-            return {JoinKind::Strong, glue};
-        // A full line that ends in one space is a soft break even where the
-        // letter holds too few of them to count as flowed: the space is the
-        // sender's mailer's, not an end the author typed, so neither a
-        // sentence's end nor the width of the rebuilt line keeps it apart.
-        if (isSoft(a) && aWidth >= kLongSoftLineWidth && b.depth == a.depth) return {JoinKind::Flowed, glue};
-        // A word wrapper moves a URL or a path down whole when it does not fit
-        // after the colon that announces it ("下載：https://…"), leaving the
-        // colon at the end of a line: there it ends no sentence.
-        const bool announcesLongToken = (a.flags & kLastColon) && b.firstUnitWidth >= kLongTokenLength;
-        // Plain joins.
-        if ((a.flags & kEndsSentence) && !announcesLongToken) return {};
-        if (trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth) return {JoinKind::None, glue, true};
-        // One hand wraps a paragraph: when its author broke the line before a
-        // at about the column, the short line after a is the end of their
+        const std::int64_t aWidth = screenWidth(x.a);
+        if (letter.characterCutting && aWidth < level.column - 1) return keepApart();
+        const Decision strong{JoinKind::Strong, widthGlue(letter, x.a, x.b, aWidth >= level.column)};
+        if (const Verdict v = closingPunctuationContinues(strong, x)) return *v;
+        // Without witnesses the column is only the widest line's width, and
+        // the level is left as it came.
+        if (!level.evidence) return keepApart();
+        if (const Verdict v = middlePieceBetweenDeeperLines(strong, x)) return *v;
+        if (const Verdict v = fullSoftLineContinues(x, strong.glue)) return *v;
+        if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
+        if (const Verdict v = sentenceEndKeepsItsBreak(level, x)) return *v;
+        // The 80-column cap keeps text the author wrapped by hand.
+        if (trimmedWidth(x.a) + trimmedWidth(x.b) > kMaxRejoinedWidth)
+            return {JoinKind::None, strong.glue, true};
+        // One hand wraps a paragraph: when its author broke the line before
+        // a at about the column, the short line after a is the end of their
         // paragraph, not a mailer's tail.
-        if (aWrappedByHand) return {};
-        return {JoinKind::Width, glue};
+        if (x.aWrappedByHand) return keepApart();
+        return {JoinKind::Width, strong.glue};
+    }
+
+    // Calls visit(boundary) for every boundary of the units as they are,
+    // with the signature state of each; stops when visit returns false.
+    template <typename Visit> void forEachBoundary(Visit visit) const
+    {
+        const std::size_t count = units_.size();
+        bool inSignature = false;
+        for (std::size_t i = 1; i < count; ++i) {
+            const Unit &a = units_[i - 1];
+            inSignature = nextSignatureState(inSignature, a);
+            const Boundary x{i >= 2 ? &units_[i - 2] : nullptr,
+                             a,
+                             units_[i],
+                             i + 1 < count ? &units_[i + 1] : nullptr,
+                             false,
+                             false,
+                             inSignature};
+            if (!visit(x)) return;
+        }
+    }
+
+    // A signature runs from its separator to the next blank line.
+    static bool nextSignatureState(bool inSignature, const Unit &u)
+    {
+        if (u.flags & kBlank) return false;
+        return inSignature || (u.flags & kSignatureSeparator);
+    }
+
+    struct Witnesses {
+        int count = 0;
+        bool showsCut = false;
+        bool enough() const { return count >= 2 || (count == 1 && showsCut); }
+    };
+
+    // The boundaries that witness `level`'s column; counting stops at two.
+    Witnesses witnesses(const Level &level) const
+    {
+        Witnesses found;
+        forEachBoundary([&](const Boundary &x) {
+            if (!witnessesTheColumn(letterFacts_, level, x)) return true;
+            ++found.count;
+            found.showsCut = found.showsCut || witnessShowsItsCut(x);
+            return found.count < 2;
+        });
+        return found;
+    }
+
+    // How a pass's column is measured: at the start of a level's pass, or
+    // once more over the same level after it, when only a column that two
+    // lines witness is believed.
+    enum class Measure { FirstTime, Afresh };
+
+    // What pass `pass` knows of its level: the column and whether the
+    // wraps show it.
+    Level measureLevel(std::int64_t pass, Measure measure) const
+    {
+        Level level;
+        level.pass = pass;
+        level.column = evidence_.column(letterFacts_.characterCutting);
+        Witnesses found = witnesses(level);
+        // Kinsoku lets closing punctuation hang past the column: the
+        // narrower column holds when two lines break at it.
+        const std::int64_t hanging = evidence_.hangingColumn(letterFacts_.characterCutting);
+        if (hanging > 0 && hanging != level.column) {
+            Level narrower = level;
+            narrower.column = hanging;
+            const Witnesses atHanging = witnesses(narrower);
+            if (atHanging.count >= 2) {
+                level = narrower;
+                found = atHanging;
+            }
+        }
+        // The widest line may be one an earlier pass rebuilt: then the next
+        // widest may be this level's column.
+        if (measure == Measure::Afresh) {
+            level.evidence = level.twoWitnesses = found.count >= 2;
+            return level;
+        }
+        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
+            Level narrower = level;
+            narrower.column = evidence_.nextWidestBelow(level.column);
+            if (narrower.column >= kMinWrapColumn) {
+                const Witnesses atNext = witnesses(narrower);
+                if (atNext.enough()) {
+                    level = narrower;
+                    found = atNext;
+                }
+            }
+        }
+        level.evidence = found.enough();
+        level.twoWitnesses = found.count >= 2;
+        if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
+        return level;
+    }
+
+    // Two or more lines at the column followed by a line one marker
+    // shallower, still quoted: a wrapper that wrote its continuations with a
+    // shorter prefix.
+    bool continuationsLostAMarker(const Level &level) const
+    {
+        int found = 0;
+        forEachBoundary([&](const Boundary &x) {
+            if (x.a.depth >= level.pass && !((x.a.flags | x.b.flags) & kBlank) && x.b.depth >= 1 &&
+                x.b.depth + 1 == x.a.depth && screenWidth(x.a) >= level.column - 1 &&
+                !(x.a.flags & kEndsSentence))
+                ++found;
+            return found < 2;
+        });
+        return found >= 2;
     }
 
     // Joins what the pass undoes, compacting the array in place behind the
     // walk. Each unit left is finished as soon as the next one is kept: its
     // end read again if a join made it stale, and its evidence gathered for
-    // the column of the next pass.
-    void runPass(std::int64_t pass)
+    // the column of the next pass, over the units `nextDepth` deep or
+    // deeper. Returns the joins made.
+    std::int64_t runPass(std::int64_t pass, std::int64_t nextDepth, Measure measure = Measure::FirstTime)
     {
-        const std::int64_t column = evidence_.column(characterCutting_);
+        const std::size_t count = units_.size();
+        if (count == 0) return 0;
+        const Level level = measureLevel(pass, measure);
         ColumnEvidence next;
         const auto finish = [&](Unit &u, const Unit *following) {
             if (u.flags & kStale) rereadEnd(u, following);
-            if (!(u.flags & kBlank) && u.depth > pass) next.add(u);
+            if (!(u.flags & kBlank) && u.depth >= nextDepth) next.add(u);
         };
-        const std::size_t count = units_.size();
-        if (count == 0) return;
+        const std::int64_t joinsBefore = counts_.total();
         // Every boundary is decided on the units as they were before the
         // pass.
+        Unit before{};
+        bool haveBefore = false;
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
+        bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
             const Unit *c = i + 1 < count ? &units_[i + 1] : nullptr;
-            const Decision decision = decide(pass, column, a, b, c, aJoinedAsFlowed, aWrappedByHand);
+            const Boundary x{
+                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
+            const Decision decision = decide(level, x);
             aWrappedByHand = decision.wrappedByHand;
+            before = a;
+            haveBefore = true;
             a = b;
+            inSignature = nextSignatureState(inSignature, b);
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
                 finish(units_[kept - 1], &b);
@@ -279,6 +320,7 @@ private:
         finish(units_[kept - 1], nullptr);
         units_.shrink(kept);
         evidence_ = next;
+        return counts_.total() - joinsBefore;
     }
 
     // After the passes: a line that starts with closing punctuation (or
@@ -288,15 +330,28 @@ private:
     {
         const std::size_t count = units_.size();
         if (count < 2) return;
+        Unit before{};
+        bool haveBefore = false;
         Unit a = units_[0];
+        bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
-            const bool joins = !((a.flags | b.flags) & kBlank) && b.depth <= a.depth &&
-                               !(b.flags & kStartsBlock) && !endsBlock(a) &&
+            const Boundary x{haveBefore ? &before : nullptr,
+                             a,
+                             b,
+                             i + 1 < count ? &units_[i + 1] : nullptr,
+                             false,
+                             false,
+                             inSignature};
+            const bool joins = !((a.flags | b.flags) & kBlank) && b.depth <= a.depth && !inSignature &&
+                               !startsBlockHere(x) && !endsBlockHere(x) &&
                                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b));
-            const std::uint8_t glue = widthGlue(a, b, false);
+            const std::uint8_t glue = widthGlue(letterFacts_, a, b, false);
+            before = a;
+            haveBefore = true;
             a = b;
+            inSignature = nextSignatureState(inSignature, b);
             if (!joins) {
                 units_[kept++] = b;
                 continue;
@@ -317,9 +372,9 @@ private:
         into.trailingSpaces = b.trailingSpaces;
         into.closingTailWidth = b.closingTailWidth;
         const int pipes = std::min(2, pipeCount(into) + pipeCount(b));
-        std::uint32_t flags =
+        std::uint64_t flags =
             into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator | kFlowedTail);
-        flags |= b.flags & (kTailFlags | kTable | kLongToken);
+        flags |= b.flags & (kTailFlags | kTable | kGapOf3 | kLongToken);
         // b's end facts are the joined text's, unless reading them went
         // back to b's start.
         if (b.flags & kEndNeedsMore) flags |= kStale;
@@ -327,7 +382,7 @@ private:
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
         into.flags = flags | kRebuilt;
-        glue_[static_cast<std::size_t>(b.firstLine)] = decision.glue;
+        glue_[b.firstLine] = decision.glue;
         switch (decision.kind) {
         case JoinKind::Width:
             ++counts_.width;
@@ -370,8 +425,14 @@ private:
         result.firstInputLine.reserve(count);
         adviseHugePages(result.firstInputLine.data(), count * sizeof(std::int64_t));
         result.firstInputLine.resize(count);
-        char *const out = letter.data();
-        const std::size_t pieces = std::min(pieceCount_, count);
+        // The rebuilt letter is written over the input, except when a bare
+        // "--" comes out as "-- ": then the output can be longer than the
+        // input, and goes to a buffer of its own, in one piece.
+        std::string widened;
+        if (separatorsToWiden_ > 0)
+            widened.resize(letter.size() + static_cast<std::size_t>(separatorsToWiden_));
+        char *const out = separatorsToWiden_ > 0 ? widened.data() : letter.data();
+        const std::size_t pieces = std::min(separatorsToWiden_ > 0 ? std::size_t{1} : pieceCount_, count);
         std::vector<std::size_t> pieceEnd(pieces);
         const auto firstUnitOf = [&](std::size_t piece) { return count / pieces * piece; };
         runInParallel(pieces, [&](std::size_t k) {
@@ -390,8 +451,9 @@ private:
             out[written++] = '\r';
             out[written++] = '\n';
         }
-        letter.resize(written);
-        result.text = std::move(letter);
+        std::string &text = separatorsToWiden_ > 0 ? widened : letter;
+        text.resize(written);
+        result.text = std::move(text);
         return result;
     }
 
@@ -438,6 +500,9 @@ private:
             // ill-formed letter that only form a full-width space across a
             // join stay.
             written = withoutTrailingBlanks(out, lastPieceStart, written);
+            // Mail programs find a signature by its separator with its
+            // space: "-- ".
+            if (u.flags & kSignatureSeparator) out[written++] = ' ';
         }
         return written;
     }
@@ -467,8 +532,10 @@ private:
     std::vector<std::uint8_t> glue_; // per input line: how it was glued on
     std::vector<std::uint8_t> prefixLength_;
     Letter letter_;
-    bool characterCutting_ = false;
-    bool flowed_ = false;
+    LetterFacts letterFacts_;
+    // Lines "--" without a prefix or a space, which come out one byte
+    // longer, as "-- ".
+    std::int64_t separatorsToWiden_ = 0;
     ColumnEvidence evidence_; // for the next pass's column
     std::int64_t deepest_ = 0;
     SmartJoinCounts counts_;

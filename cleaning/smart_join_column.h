@@ -19,11 +19,12 @@ public:
         const std::int64_t w = screenWidth(u);
         const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
         const bool plain = (u.flags & kEndsPlain) != 0;
-        all_.add(w, hanging, plain);
+        const bool rebuilt = (u.flags & kRebuilt) != 0;
+        all_.add(w, hanging, plain, rebuilt);
         if ((u.flags & kLongToken) || ((u.flags & kRebuilt) && w > kMaxRejoinedWidth))
             anyOutlier_ = true;
         else
-            withoutOutliers_.add(w, hanging, plain);
+            withoutOutliers_.add(w, hanging, plain, rebuilt);
     }
 
     void merge(const ColumnEvidence &other)
@@ -40,35 +41,78 @@ public:
     // fitted its column too) which was this level's.
     std::int64_t column(bool characterCutting) const
     {
-        const Widest &widest = anyOutlier_ && withoutOutliers_.w >= kMinWrapColumn ? withoutOutliers_ : all_;
+        const Widest &widest = chosen();
         std::int64_t column = widest.w;
         // Kinsoku lets closing punctuation hang past the column; believe the
         // narrower column when a line without such an ending reaches it.
-        const std::int64_t narrower = widest.withoutHanging;
-        if (!characterCutting && narrower >= kMinWrapColumn && narrower < column &&
-            widest.plainEnding >= narrower - 1)
-            column = narrower;
+        const std::int64_t narrower = hangingColumn(characterCutting);
+        if (narrower > 0 && widest.plainEnding >= narrower - 1) column = narrower;
         return column;
     }
+
+    // The column without the closing punctuation that hangs past it, when
+    // that is a column at all; otherwise -1.
+    std::int64_t hangingColumn(bool characterCutting) const
+    {
+        const Widest &widest = chosen();
+        const std::int64_t narrower = widest.withoutHanging;
+        if (!characterCutting && narrower >= kMinWrapColumn && narrower < widest.w) return narrower;
+        return -1;
+    }
+
+    // The widest width below `column`, or -1.
+    std::int64_t nextWidestBelow(std::int64_t column) const
+    {
+        const Widest &widest = chosen();
+        if (column == widest.w) return widest.next;
+        return column > widest.w ? widest.w : -1;
+    }
+
+    // Whether every unit as wide as the widest was rebuilt by an earlier
+    // pass.
+    bool widestOnlyRebuilt() const { return chosen().widestOnlyRebuilt; }
 
 private:
     struct Widest {
         std::int64_t w = -1;
+        std::int64_t next = -1; // the widest below w
         std::int64_t withoutHanging = -1;
         std::int64_t plainEnding = -1;
-        void add(std::int64_t width, std::int64_t hanging, bool plain)
+        bool widestOnlyRebuilt = false;
+        void add(std::int64_t width, std::int64_t hanging, bool plain, bool rebuilt)
         {
-            w = std::max(w, width);
+            if (width > w) {
+                next = w;
+                w = width;
+                widestOnlyRebuilt = rebuilt;
+            } else if (width == w) {
+                widestOnlyRebuilt = widestOnlyRebuilt && rebuilt;
+            } else {
+                next = std::max(next, width);
+            }
             withoutHanging = std::max(withoutHanging, hanging);
             if (plain) plainEnding = std::max(plainEnding, width);
         }
         void merge(const Widest &other)
         {
-            w = std::max(w, other.w);
+            if (other.w > w) {
+                next = std::max(w, other.next);
+                w = other.w;
+                widestOnlyRebuilt = other.widestOnlyRebuilt;
+            } else if (other.w == w) {
+                next = std::max(next, other.next);
+                widestOnlyRebuilt = widestOnlyRebuilt && other.widestOnlyRebuilt;
+            } else {
+                next = std::max(next, other.w);
+            }
             withoutHanging = std::max(withoutHanging, other.withoutHanging);
             plainEnding = std::max(plainEnding, other.plainEnding);
         }
     };
+    const Widest &chosen() const
+    {
+        return anyOutlier_ && withoutOutliers_.w >= kMinWrapColumn ? withoutOutliers_ : all_;
+    }
     Widest all_;
     Widest withoutOutliers_;
     bool anyOutlier_ = false;

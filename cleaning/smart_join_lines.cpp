@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -322,6 +323,72 @@ bool startsWithLabel(std::string_view body)
     const DecodedChar first = decodeAt(body, 0);
     if (first.length == 0 || first.code < 0x80 || isBlank(first.code)) return false;
     return isLabel(body) && !isHeader(body) && !isNumberedItem(body);
+}
+
+bool isSignatureSeparator(std::string_view body)
+{
+    if (!body.starts_with("--")) return false;
+    return body.find_first_not_of(" \t", 2) == std::string_view::npos;
+}
+
+namespace {
+
+// The body without its blanks at either end.
+std::string_view trimmedBody(std::string_view body)
+{
+    std::size_t begin = 0;
+    for (DecodedChar c = decodeAt(body, begin); c.length > 0 && isBlank(c.code); c = decodeAt(body, begin))
+        begin += c.length;
+    std::size_t end = body.size();
+    for (DecodedChar c = decodeBefore(body, begin, end); c.length > 0 && isBlank(c.code);
+         c = decodeBefore(body, begin, end))
+        end -= c.length;
+    return body.substr(begin, end - begin);
+}
+
+// Longer than this, a line is more than a closing.
+constexpr std::size_t kMaxSignOffBytes = 40;
+
+} // namespace
+
+bool isSignOff(std::string_view body)
+{
+    const std::string_view text = trimmedBody(body);
+    if (text.empty() || text.size() > kMaxSignOffBytes) return false;
+    // A Chinese letter ends with the writer's name and a word of respect,
+    // or with a wish set apart by a space.
+    for (const std::string_view end : {"敬上", "謹上", "拜上", "敬啟", "謹啟", "敬呈", "謹呈", "上"}) {
+        if (text.ends_with(end) && end.size() < text.size()) {
+            if (end != "上") return true;
+            // "上" alone only after a name set apart by a space ("小明 上").
+            const std::string_view before = text.substr(0, text.size() - end.size());
+            if (before.ends_with(' ') || before.ends_with("\u3000")) return true;
+        }
+    }
+    for (const std::string_view head : {"敬祝", "順頌", "順祝", "謹祝", "此致", "祝 ", "祝\u3000"}) {
+        if (text.starts_with(head)) return true;
+    }
+    // An English closing, alone on its line, with at most a comma or an
+    // exclamation mark after it.
+    if (!isAsciiLetter(static_cast<unsigned char>(text[0]))) return false;
+    std::string lower;
+    for (const char c : text)
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    while (!lower.empty() && (lower.back() == ',' || lower.back() == '!' || lower.back() == '.'))
+        lower.pop_back();
+    for (const std::string_view closing :
+         {"best", "best regards", "best wishes", "regards", "kind regards", "warm regards", "warmest regards",
+          "thanks", "thank you", "many thanks", "thanks again", "cheers", "sincerely", "yours sincerely",
+          "yours", "yours truly", "all the best", "br", "love"}) {
+        if (lower == closing) return true;
+    }
+    return false;
+}
+
+bool startsWithUrl(std::string_view body)
+{
+    return startsWithWordIgnoringCase(body, "https://") || startsWithWordIgnoringCase(body, "http://") ||
+           startsWithWordIgnoringCase(body, "www.");
 }
 
 bool isQuoteHeaderWord(const char32_t *reversed, std::size_t count)

@@ -18,6 +18,19 @@ inline bool isCjk(char32_t c) { return c >= 0x2E80; }
 inline bool isLatin(char32_t c) { return c >= 0x21 && c <= 0x7E; }
 inline bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 inline bool isAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+// The Han ideographs (basic, extension A, compatibility, and the
+// supplementary planes' extensions).
+inline bool isIdeograph(char32_t c)
+{
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+// 「『《（“〈【〔
+inline bool isOpeningBracket(char32_t c)
+{
+    return c == 0x300C || c == 0x300E || c == 0x300A || c == 0xFF08 || c == 0x201C || c == 0x3008 ||
+           c == 0x3010 || c == 0x3014;
+}
 // Width of a character in the double-byte code page.
 inline std::int64_t charWidth(char32_t c) { return c < 0x80 ? 1 : 2; }
 
@@ -169,6 +182,16 @@ bool startsBlockHead(std::string_view body);
 // wrapper that breaks between any two Chinese characters can leave at a
 // line's start. An ASCII label ("Note:") is none.
 bool startsWithLabel(std::string_view body);
+
+// The signature separator: "--", then nothing but spaces or tabs.
+bool isSignatureSeparator(std::string_view body);
+
+// A short closing line of its own: "學生 小明 敬上", "敬祝 安康", "Best
+// regards", "Thanks,".
+bool isSignOff(std::string_view body);
+
+// "https://…", "http://…", "www.…".
+bool startsWithUrl(std::string_view body);
 
 // Whether the characters before a final colon name a quote header ("wrote",
 // "寫道"...). `reversed` holds up to six characters before the colon, the

@@ -130,6 +130,7 @@ void readEnd(Unit &u, BackwardText text)
     }
     if (have) {
         if (isCjk(c)) u.flags |= kLastCjk;
+        if (isIdeograph(c)) u.flags |= kLastIdeograph;
         if (isLatin(c)) u.flags |= kLastLatin;
         if (isAsciiDigit(c)) u.flags |= kLastDigit;
     }
@@ -170,6 +171,15 @@ void readEnd(Unit &u, BackwardText text)
         while (more && isClosingQuote(d))
             more = probe.previous(d);
         if (more && isTerminal(d)) u.flags |= kEndsSentence;
+        // A Latin full stop after a word ends a sentence too ("them."), but
+        // not one alone or after other punctuation ("...").
+        if (more && d == U'.') {
+            char32_t before = 0;
+            if (!probe.previous(before))
+                ranOut = true;
+            else if (isAsciiLetter(before) || isAsciiDigit(before))
+                u.flags |= kEndsSentence;
+        }
         if (!more) ranOut = true;
     }
     if (c == U':' || c == U'：') {
@@ -196,7 +206,7 @@ bool readIdeographEnd(Unit &u, std::string_view body)
     if (last[0] < 0xE4 || last[0] > 0xE9 || !utf8::isContinuationByte(last[1]) ||
         !utf8::isContinuationByte(last[2]))
         return false;
-    u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kEndsPlain;
+    u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kLastIdeograph | kEndsPlain;
     u.trailingSpaces = 0;
     u.trailingBlankWidth = 0;
     u.closingTailWidth = 0;
@@ -241,7 +251,7 @@ void readBody(Unit &u, std::string_view body)
     std::int64_t asciiRun = 0;
     int pipes = 0;
     bool sawNonSpace = false;
-    std::uint32_t flags = 0;
+    std::uint64_t flags = 0;
     const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
     const std::size_t size = body.size();
     for (std::size_t i = 0; i < size;) {
@@ -253,7 +263,7 @@ void readBody(Unit &u, std::string_view body)
             ++i;
             continue;
         }
-        if (spaceRun >= 3 && sawNonSpace) flags |= kTable; // aligned columns
+        if (spaceRun >= 3 && sawNonSpace) flags |= kGapOf3; // aligned columns, if a neighbour has them too
         spaceRun = 0;
         sawNonSpace = true;
         if (b < 0x80) {
@@ -312,12 +322,9 @@ void readBody(Unit &u, std::string_view body)
         at += c.length;
     }
     u.leadingBlankWidth = saturated<std::uint8_t>(leading);
-    if (body.substr(at).starts_with("--")) {
-        std::size_t end = body.size();
-        while (end > at + 2 && (body[end - 1] == ' ' || body[end - 1] == '\t'))
-            --end;
-        if (end == at + 2) flags |= kSignatureSeparator;
-    }
+    if (isSignatureSeparator(body)) flags |= kSignatureSeparator;
+    if (isSignOff(body)) flags |= kSignOff;
+    if (startsWithUrl(body)) flags |= kStartsWithUrl;
 
     const DecodedChar first = decodeAt(body, 0);
     const char32_t c = first.code;
@@ -325,6 +332,7 @@ void readBody(Unit &u, std::string_view body)
         if (isCjk(c)) flags |= kFirstCjk;
         if (isLatin(c)) flags |= kFirstLatin;
         if (isAsciiDigit(c)) flags |= kFirstDigit;
+        if (c >= U'a' && c <= U'z') flags |= kFirstLowercase;
         if (c == U' ') flags |= kFirstSpace;
         if (isLatinTrailingPunctuation(c)) flags |= kFirstLatinPunctuation;
         if (isClosing(c)) flags |= kFirstClosing;
@@ -343,6 +351,15 @@ void readBody(Unit &u, std::string_view body)
     } else if (first.length > 0) {
         firstUnit = charWidth(c);
         std::size_t next = first.length;
+        // An opening bracket never ends a line: a wrapper moves it down
+        // together with the character after it.
+        if (isOpeningBracket(c)) {
+            const DecodedChar d = decodeAt(body, next);
+            if (d.length > 0 && !isBlank(d.code)) {
+                firstUnit += charWidth(d.code);
+                next += d.length;
+            }
+        }
         for (DecodedChar d = decodeAt(body, next); d.length > 0 && isClosing(d.code);
              d = decodeAt(body, next)) {
             firstUnit += charWidth(d.code);
@@ -350,8 +367,8 @@ void readBody(Unit &u, std::string_view body)
         }
     }
     u.firstUnitWidth = saturated<std::uint8_t>(firstUnit);
-    if (startsBlockHead(body) || (flags & (kTable | kTwoPipes))) flags |= kStartsBlock;
-    if ((flags & kStartsBlock) && !(flags & (kTable | kTwoPipes)) && startsWithLabel(body))
+    if (startsBlockHead(body) || (flags & (kTable | kTwoPipes | kSignOff))) flags |= kStartsBlock;
+    if ((flags & kStartsBlock) && !(flags & (kTable | kTwoPipes | kSignOff)) && startsWithLabel(body))
         flags |= kLabelHead;
     u.flags = flags;
 }
@@ -373,7 +390,7 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         const std::string_view body = whole.substr(prefix.length);
         Unit u{};
         u.lineStart = start;
-        u.firstLine = line;
+        u.firstLine = static_cast<std::uint32_t>(line);
         u.prefixWidth = saturated<std::uint8_t>(prefix.width);
         u.depth = saturated<std::uint8_t>(prefix.depth);
         readBody(u, body);
@@ -394,6 +411,8 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
             facts.sawQuotedLine = true;
         }
         facts.deepest = std::max(facts.deepest, prefix.depth);
+        if ((u.flags & kSignatureSeparator) && prefix.length == 0 && body.size() == 2)
+            ++facts.separatorsToWiden;
         if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
         if (!(u.flags & kBlank)) facts.evidence.add(u);
         units[static_cast<std::size_t>(line)] = u;

@@ -18,6 +18,8 @@ struct PieceFacts {
     bool laterQuotedLineCut = false;
     std::int64_t deepest = 0;
     int longSoftLines = 0;
+    // Unquoted lines that are exactly "--", which are written back as "-- ".
+    std::int64_t separatorsToWiden = 0;
     ColumnEvidence evidence; // every non-blank line's, for the first pass
 };
 

@@ -30,6 +30,9 @@ inline constexpr std::int64_t kMaxHeaderWordWidth = 9;
 // A run this long of printable ASCII without spaces (a URL, a path) sticks
 // out past any wrap column, so it does not show where the column is.
 inline constexpr std::int64_t kLongTokenLength = 30;
+// A line that starts with a URL continues only a line that reached this
+// near the column.
+inline constexpr std::int64_t kUrlLineReach = 10;
 // A format=flowed soft line this wide was broken by the sender's mailer; a
 // letter with at least kMinLongSoftLines of them is flowed.
 inline constexpr std::int64_t kLongSoftLineWidth = 50;
@@ -42,53 +45,62 @@ enum Glue : std::uint8_t {
     kGlueSpace = 2, // one space goes between
 };
 
-enum UnitFlag : std::uint32_t {
+// Facts of a unit, one bit each. 64 of them: there is room for the next
+// rule's fact.
+enum UnitFlag : std::uint64_t {
     // Facts of the first line's body: they never change, as a unit keeps its
     // first line.
-    kStartsBlock = 1u << 0,
-    kFirstCjk = 1u << 1,
-    kFirstLatin = 1u << 2,
-    kFirstDigit = 1u << 3,
-    kFirstSpace = 1u << 4,
-    kFirstLatinPunctuation = 1u << 5,
-    kFirstClosing = 1u << 6,
-    kFirstEllipsis = 1u << 7,
-    kFirstDash = 1u << 8,
-    kFirstUnitIsWord = 1u << 9,
+    kStartsBlock = 1ull << 0,
+    kFirstCjk = 1ull << 1,
+    kFirstLatin = 1ull << 2,
+    kFirstDigit = 1ull << 3,
+    kFirstSpace = 1ull << 4,
+    kFirstLatinPunctuation = 1ull << 5,
+    kFirstClosing = 1ull << 6,
+    kFirstEllipsis = 1ull << 7,
+    kFirstDash = 1ull << 8,
+    kFirstUnitIsWord = 1ull << 9,
+    kLabelHead = 1ull << 10, // starts a block only as a label does ("時間：")
+    kFirstLowercase = 1ull << 11,
+    kStartsWithUrl = 1ull << 12, // "https://…", "www.…"
+    kSignOff = 1ull << 13,       // a short closing line: "學生 小明 敬上", "Best regards"
     // Facts of the whole text, combined at a join.
-    kBlank = 1u << 10,
-    kTable = 1u << 11,
-    kOnePipe = 1u << 12,
-    kTwoPipes = 1u << 13,
-    kLongToken = 1u << 14,
-    kSignatureSeparator = 1u << 15,
+    kBlank = 1ull << 16,
+    kTable = 1ull << 17,  // box drawing or a tab
+    kGapOf3 = 1ull << 18, // a run of three spaces between words: a table only beside another
+    kOnePipe = 1ull << 19,
+    kTwoPipes = 1ull << 20,
+    kLongToken = 1ull << 21,
+    kSignatureSeparator = 1ull << 22,
     // Facts of the text's end, read again after a pass that joined.
-    kEndsSentence = 1u << 16,
-    kEndsQuoteHeader = 1u << 17,
-    kEndsUrl = 1u << 18,
-    kEndsPlain = 1u << 19, // in neither closing nor terminal punctuation nor a blank
-    kLastCjk = 1u << 20,   // these three: the last character before trailing spaces
-    kLastLatin = 1u << 21,
-    kLastDigit = 1u << 22,
-    kLastEllipsis = 1u << 23, // these three: the last non-blank character
-    kLastDash = 1u << 24,
-    kLastColon = 1u << 28,
-    // Reading the end facts reached the text's start ("」" alone): joined
-    // onto something, the text's end facts must be read again.
-    kEndNeedsMore = 1u << 25,
-    // State of the rebuilding.
-    kFlowedTail = 1u << 26, // the last line was joined as a format=flowed soft break
-    kStale = 1u << 27,      // its end facts need reading again after this pass
-    kRebuilt = 1u << 29,    // a pass joined something onto it
-    kLabelHead = 1u << 30,  // starts a block only as a label does ("時間：")
+    kEndsSentence = 1ull << 24,
+    kEndsQuoteHeader = 1ull << 25,
+    kEndsUrl = 1ull << 26,
+    kEndsPlain = 1ull << 27, // in neither closing nor terminal punctuation nor a blank
+    kLastCjk = 1ull << 28,   // these three: the last character before trailing spaces
+    kLastLatin = 1ull << 29,
+    kLastDigit = 1ull << 30,
+    kLastEllipsis = 1ull << 31, // these: the last non-blank character
+    kLastDash = 1ull << 32,
+    kLastColon = 1ull << 33,
     // The last non-blank character ends a Latin sentence or clause (". , ;
     // ! ?"), which neither a name nor an address does.
-    kLastLatinStop = 1u << 31,
+    kLastLatinStop = 1ull << 34,
+    // The text ends in an ideograph: where wrappers cut, and typists seldom
+    // stop.
+    kLastIdeograph = 1ull << 35,
+    // Reading the end facts reached the text's start ("」" alone): joined
+    // onto something, the text's end facts must be read again.
+    kEndNeedsMore = 1ull << 36,
+    // State of the rebuilding.
+    kFlowedTail = 1ull << 40, // the last line was joined as a format=flowed soft break
+    kStale = 1ull << 41,      // its end facts need reading again after this pass
+    kRebuilt = 1ull << 42,    // a pass joined something onto it
 };
 
-inline constexpr std::uint32_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
+inline constexpr std::uint64_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
                                             kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
-                                            kLastColon | kLastLatinStop | kEndNeedsMore;
+                                            kLastColon | kLastLatinStop | kLastIdeograph | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';
@@ -100,10 +112,10 @@ inline constexpr char32_t kDash = U'—';
 // refuses the join, and none of them decides what text is kept.
 struct Unit {
     std::uint64_t lineStart; // offset of the first input line
-    std::int64_t firstLine;
-    std::uint32_t width; // of the text, trailing blanks included
-    std::uint32_t flags;
-    std::uint16_t trailingSpaces; // ASCII spaces at the very end
+    std::uint64_t flags;
+    std::uint32_t firstLine;     // a letter has fewer lines than kMaxLines
+    std::uint32_t width;         // of the text, trailing blanks included
+    std::uint8_t trailingSpaces; // ASCII spaces at the very end
     std::uint8_t prefixWidth;
     std::uint8_t trailingBlankWidth;
     std::uint8_t closingTailWidth;
@@ -111,6 +123,7 @@ struct Unit {
     std::uint8_t firstUnitWidth;
     // Quote depth; a line quoted kMaxDepth times or more never joins.
     std::uint8_t depth;
+    std::uint8_t spare;
 };
 static_assert(sizeof(Unit) == 32);
 // Trivial, so that the array of millions of them is not cleared before the
@@ -118,6 +131,8 @@ static_assert(sizeof(Unit) == 32);
 static_assert(std::is_trivially_default_constructible_v<Unit>);
 
 inline constexpr std::int64_t kMaxDepth = std::numeric_limits<std::uint8_t>::max();
+// Lines a letter may have: at 32 bytes a record, more would need 128 GB.
+inline constexpr std::int64_t kMaxLines = std::numeric_limits<std::uint32_t>::max();
 
 template <typename T> T saturated(std::int64_t value)
 {

@@ -167,11 +167,12 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這次的問卷一共回收了三百二十份，有效問卷是兩百九十八份。場地我們已經借好"
          "了；至於講者的交通，就麻煩你幫忙安排。如果當天無法參加，請在星期二中午以前回信告訴我。||"
          "下載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
-        {"a URL moved down whole from the colon that announces it",
-         "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼。|> 會議記錄在這裡：|"
-         "> https://wiki.example.org/team/meeting-notes/2024-09-12|> 謝謝！",
-         "麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼。|"
-         "會議記錄在這裡：https://wiki.example.org/team/meeting-notes/2024-09-12|謝謝！"},
+        {"a URL under a short label is on a line of its own",
+         "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼，在我的電腦上|> 打不開。|> "
+         "會議記錄在這裡："
+         "|> https://wiki.example.org/team/meeting-notes/2024-09-12|> 謝謝！",
+         "麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼，在我的電腦上打不開。|會議記錄在這裡："
+         "|https://wiki.example.org/team/meeting-notes/2024-09-12|謝謝！"},
         {"a paragraph its author wrapped at about the column, next to one a mailer wrapped",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> Please let me know if anything is unclear. We will also need|"
@@ -285,12 +286,18 @@ TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
         "• 先報告進度",
         "Note: bring it",
     };
+    // Two more lines broken at the same column show that a mailer wrapped
+    // the letter there.
+    const std::string witnesses = "|> " + full + "|> 再通知大家|> " + full + "|> 再通知大家";
+    const std::string witnessesJoined = "|" + full + "再通知大家|" + full + "再通知大家";
     for (const char *head : heads) {
         SCOPED_TRACE(head);
-        EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> " + head), ">").text), bars(crlf(full + "|" + head)));
+        EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> " + head + witnesses), ">").text),
+                  bars(crlf(full + "|" + head + witnessesJoined)));
     }
     // The same width, not a block: it joins.
-    EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> 再通知大家"), ">").text), bars(full + "再通知大家"));
+    EXPECT_EQ(bars(smartJoin(crlf("> " + full + "|> 再通知大家" + witnesses), ">").text),
+              bars(crlf(full + "再通知大家" + witnessesJoined)));
 
     // After a line that ends inside a phrase, a Chinese label may be the
     // rest of it, cut before its colon; nothing else that starts a block is.
@@ -316,7 +323,7 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
     // is as wide in two-, three- and four-byte characters, so it is full and
     // takes the tail.
     const std::string first = times(29, "字") + "。";
-    const std::string mixed = times(10, "字") + times(10, "é") + times(10, "\U0001F600");
+    const std::string mixed = times(10, "字") + times(10, "é") + times(9, "\U0001F600") + "字";
     EXPECT_EQ(bars(smartJoin(crlf("> " + first + "|> " + mixed + "|> 尾巴。"), ">").text),
               bars(crlf(first + "|" + mixed + "尾巴。")));
     // Eight full-width spaces: a blank line that nothing joins across.
@@ -340,9 +347,9 @@ TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
     std::string full;
     for (int i = 0; i < 30; ++i)
         full += "字";
-    const SmartJoinResult cut = smartJoin(crlf("> " + full + "\xE3\x80|> \x80"), ">");
-    EXPECT_EQ(cut.text, full + "\xE3\x80\x80");
-    EXPECT_EQ(cut.firstInputLine, (std::vector<std::int64_t>{0}));
+    const SmartJoinResult cut = smartJoin(crlf("> " + full + "字|> 尾巴|> " + full + "\xE3\x80|> \x80"), ">");
+    EXPECT_EQ(cut.text, full + "字尾巴\r\n" + full + "\xE3\x80\x80");
+    EXPECT_EQ(cut.firstInputLine, (std::vector<std::int64_t>{0, 2}));
 }
 
 } // namespace

@@ -1,0 +1,306 @@
+#pragma once
+
+#include "cleaning/smart_join_unit.h"
+
+#include <cstdint>
+#include <optional>
+
+// The rules that decide, at each line break of a quote level, whether the
+// line after it continues the line before. Each rule is one function: it
+// either decides the break (join, or keep apart) or leaves it to the rules
+// after it.
+namespace lintara::smartjoin {
+
+// What reading the whole letter found.
+struct LetterFacts {
+    // A mailer cut the quoted lines at the column whatever stood there.
+    bool characterCutting = false;
+    // The letter is format=flowed: its soft breaks end in one space.
+    bool flowed = false;
+};
+
+// What a pass knows of the quote level it undoes.
+struct Level {
+    std::int64_t pass = 1;
+    std::int64_t column = 0;
+    // The wraps themselves show the column: at least two lines broken at it,
+    // or one that shows its cut.
+    bool evidence = false;
+    // At least two.
+    bool twoWitnesses = false;
+    // Lines at the column are followed by lines one marker shallower often
+    // enough that these are continuations written with a shorter prefix.
+    bool shallowerContinuations = false;
+};
+
+enum class JoinKind : std::uint8_t { None, Width, Strong, Flowed };
+
+struct Decision {
+    JoinKind kind = JoinKind::None;
+    std::uint8_t glue = kGlueDirect;
+    // a was full, but a and b together are wider than any line a mailer
+    // leaves: the author wrapped them by hand, at about the column.
+    bool wrappedByHand = false;
+};
+
+// A line break between the units a and b, with their neighbours.
+struct Boundary {
+    const Unit *before; // the unit before a, or none
+    const Unit &a;
+    const Unit &b;
+    const Unit *after; // the unit after b, or none
+    // a's last line was joined as a format=flowed soft break.
+    bool aJoinedAsFlowed = false;
+    // The line before a was kept apart from it as wrapped by hand.
+    bool aWrappedByHand = false;
+    // a is inside a signature block (the separator "-- " or a line after it,
+    // up to the next blank line).
+    bool inSignature = false;
+};
+
+using Verdict = std::optional<Decision>;
+inline constexpr Verdict kUndecided = std::nullopt;
+inline Decision keepApart() { return {}; }
+
+// A line with a gap of three spaces between words is a table row only next
+// to another such line: alone it is a sentence with a wide gap.
+inline bool isTableRow(const Unit &u, const Unit *neighbour, const Unit *otherNeighbour)
+{
+    if (u.flags & (kTable | kTwoPipes)) return true;
+    if (!(u.flags & kGapOf3)) return false;
+    return (neighbour != nullptr && (neighbour->flags & kGapOf3)) ||
+           (otherNeighbour != nullptr && (otherNeighbour->flags & kGapOf3));
+}
+
+inline bool endsBlockHere(const Boundary &x) { return endsBlock(x.a) || isTableRow(x.a, x.before, &x.b); }
+
+inline bool startsBlockHere(const Boundary &x)
+{
+    return (x.b.flags & kStartsBlock) || isTableRow(x.b, &x.a, x.after);
+}
+
+// b continues a when it starts with the same "…" or "—" that a ends with.
+inline bool continuesRepeatedMark(const Unit &a, const Unit &b)
+{
+    return ((b.flags & kFirstEllipsis) && (a.flags & kLastEllipsis)) ||
+           ((b.flags & kFirstDash) && (a.flags & kLastDash));
+}
+
+// A soft break: a's trailing spaces go; two CJK characters meet directly,
+// anything else with one space.
+inline std::uint8_t softBreakGlue(const Unit &a, const Unit &b)
+{
+    const bool direct = ((a.flags & kLastCjk) && (b.flags & kFirstCjk)) || (b.flags & kFirstSpace);
+    return direct ? kGlueTrim : kGlueTrim | kGlueSpace;
+}
+
+// How a join by width or strong evidence is glued. `cutAtColumn`: a
+// reached the column.
+inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Unit &b, bool cutAtColumn)
+{
+    if (a.trailingSpaces > 0) return softBreakGlue(a, b);
+    if (b.flags & kFirstSpace) return kGlueDirect;
+    if ((a.flags & kLastLatin) && (b.flags & kFirstLatin) && !(b.flags & kFirstLatinPunctuation)) {
+        // A URL cut at the column goes on without a space; so does a word a
+        // mailer cut anywhere, and a number.
+        const bool urlCut = (a.flags & kEndsUrl) && cutAtColumn;
+        const bool cut = (cutAtColumn && letter.characterCutting) || urlCut ||
+                         ((a.flags & kLastDigit) && (b.flags & kFirstDigit));
+        return cut ? kGlueDirect : kGlueSpace;
+    }
+    return kGlueDirect;
+}
+
+// b's first unit would not have fitted after a: the mailer had to break.
+inline bool isFull(const Unit &a, const Unit &b, std::int64_t column)
+{
+    const bool aEndsAscii = a.trailingBlankWidth == 0 && (a.flags & kLastLatin);
+    const std::int64_t firstUnit = b.firstUnitWidth + ((b.flags & kFirstUnitIsWord) && aEndsAscii ? 1 : 0);
+    return screenWidth(a) + firstUnit > column;
+}
+
+// Which units a pass may join: pass p undoes the wrap of text quoted at
+// least p times. A continuation never goes deeper than its line, nor from a
+// quote to the reply's own text, which cannot be told from an answer typed
+// between the quoted lines.
+inline bool depthsMayJoin(const Level &level, const Unit &a, const Unit &b)
+{
+    if (b.depth > a.depth) return false;
+    if (b.depth == 0 && a.depth > 0) return false;
+    if (level.pass >= 2 && a.depth < level.pass) return false;
+    if (level.pass >= 2 && b.depth < level.pass)
+        return level.shallowerContinuations && b.depth + 1 == a.depth;
+    return true;
+}
+
+// --- Rules that hold whatever the column ----------------------------------
+
+// Blank lines, the end of a block and the signature keep every break.
+inline Verdict neverAcrossBlankOrBlockEnd(const Level &level, const Boundary &x)
+{
+    if ((x.a.flags | x.b.flags) & kBlank) return keepApart();
+    if (x.inSignature) return keepApart();
+    if (!depthsMayJoin(level, x.a, x.b)) return keepApart();
+    if (endsBlockHere(x)) return keepApart();
+    return kUndecided;
+}
+
+// A long attribution ("On …, Name <mail> wrote:", "…<mail> 寫道：") is
+// wrapped like any other line, most often right before its last word: a
+// short line that ends the header continues a wide line that ends in the
+// Latin of a name or an address (not at the end of a sentence, where the
+// author's own text can stand right above their own short attribution).
+// The header puts a space between that Latin and a Chinese header word.
+inline Verdict attributionCutBeforeItsLastWord(const LetterFacts &letter, const Level &level,
+                                               const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (!((b.flags & kEndsQuoteHeader) && trimmedWidth(b) <= kMaxFragmentWidth && (a.flags & kLastLatin) &&
+          !(a.flags & kLastLatinStop) && screenWidth(a) >= kMinWrapColumn))
+        return kUndecided;
+    const bool spaceDropped = a.trailingSpaces == 0 && (b.flags & kFirstCjk);
+    return Decision{JoinKind::Strong, spaceDropped ? std::uint8_t{kGlueSpace}
+                                                   : widthGlue(letter, a, b, screenWidth(a) >= level.column)};
+}
+
+// Or the address moved down whole with the header word after it ("<mail>
+// 寫道："): the line above ends in the name, and was full with the space the
+// wrapper dropped before the address.
+inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if ((b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) && (b.flags & kFirstLatin) &&
+        trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth &&
+        !(a.flags & (kEndsSentence | kLastLatinStop)) && a.trailingBlankWidth == 0 &&
+        level.column >= kMinWrapColumn && screenWidth(a) + 1 + b.firstUnitWidth > level.column)
+        return Decision{JoinKind::Strong, kGlueSpace};
+    return kUndecided;
+}
+
+// A flowed mailer breaks only where it may add its space: before a run it
+// cannot break (a URL glued to the character before it, "載：https://…") it
+// ends the line, however short, and the run sticks out past the column.
+// What follows continues that soft line even where it reads like a label.
+inline Verdict flowedBreakBeforeAnUnsplittableRun(const LetterFacts &letter, const Level &level,
+                                                  const Boundary &x)
+{
+    if (letter.flowed && isSoft(x.a) && x.b.depth == x.a.depth && (x.b.flags & kLongToken) &&
+        level.column >= kMinWrapColumn && screenWidth(x.b) > level.column)
+        return Decision{JoinKind::Flowed, softBreakGlue(x.a, x.b)};
+    return kUndecided;
+}
+
+// A line that starts a block stays on its own. But a wrapper that breaks
+// between any two Chinese characters can leave a few characters and a colon
+// at the start of a line ("備的東西有：") that read like a label: after a
+// line that ends inside a phrase, with no punctuation, it is the rest of
+// that phrase.
+inline Verdict blockStartStaysApart(const Boundary &x)
+{
+    if (!startsBlockHere(x)) return kUndecided;
+    const bool endsInsidePhrase =
+        (x.a.flags & kLastCjk) && x.a.closingTailWidth == 0 && !(x.a.flags & kEndsSentence);
+    if ((x.b.flags & kLabelHead) && endsInsidePhrase && !isTableRow(x.b, &x.a, x.after)) return kUndecided;
+    return keepApart();
+}
+
+// Format=flowed soft breaks join whatever the widths, after a long soft
+// line or one this rule joined (so a stray "謝謝 " never glues the
+// signature on).
+inline Verdict flowedSoftBreak(const LetterFacts &letter, const Boundary &x)
+{
+    if (letter.flowed && isSoft(x.a) && x.b.depth == x.a.depth &&
+        (screenWidth(x.a) >= kLongSoftLineWidth || x.aJoinedAsFlowed))
+        return Decision{JoinKind::Flowed, softBreakGlue(x.a, x.b)};
+    return kUndecided;
+}
+
+// --- Rules at the level's column -------------------------------------------
+
+// A line that starts with closing punctuation, or that repeats the "…" or
+// "—" a full line ends with, always continues it.
+inline Verdict closingPunctuationContinues(const Decision &join, const Boundary &x)
+{
+    if ((x.b.flags & kFirstClosing) || continuesRepeatedMark(x.a, x.b)) return join;
+    return kUndecided;
+}
+
+// The middle piece a re-wrapping mailer leaves between deeper quoted lines:
+// short, one level up, and between two lines that go on. After a line
+// that ends a sentence it is an answer typed between the quoted lines.
+inline Verdict middlePieceBetweenDeeperLines(const Decision &join, const Boundary &x)
+{
+    const Unit &b = x.b;
+    if (b.depth < x.a.depth && x.after != nullptr && !(x.after->flags & kBlank) && x.after->depth > b.depth &&
+        trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence) && !(x.a.flags & kEndsSentence))
+        return join;
+    return kUndecided;
+}
+
+// A full line that ends in one space is a soft break even where the letter
+// holds too few of them to count as flowed: the space is the sender's
+// mailer's, not an end the author typed, so neither a sentence's end nor
+// the width of the rebuilt line keeps it apart.
+inline Verdict fullSoftLineContinues(const Boundary &x, std::uint8_t glue)
+{
+    if (isSoft(x.a) && screenWidth(x.a) >= kLongSoftLineWidth && x.b.depth == x.a.depth)
+        return Decision{JoinKind::Flowed, glue};
+    return kUndecided;
+}
+
+// A URL's end takes the next line only when the mailer cut the URL at the
+// column; a line that starts with a URL continues only a line that reached
+// near the column, since a URL is most often put on a line of its own.
+inline Verdict urlsAreCutOnlyAtTheColumn(const Level &level, const Boundary &x)
+{
+    const std::int64_t aWidth = screenWidth(x.a);
+    if ((x.a.flags & kEndsUrl) && aWidth < level.column - 1) return keepApart();
+    if ((x.b.flags & kStartsWithUrl) && aWidth < level.column - kUrlLineReach) return keepApart();
+    return kUndecided;
+}
+
+// A sentence's end is the author's break, unless the line reached the
+// column (a mailer broke it there, on a well-witnessed column) or its colon
+// announces a URL or path that did not fit after it ("下載：https://…").
+inline Verdict sentenceEndKeepsItsBreak(const Level &level, const Boundary &x)
+{
+    if (!(x.a.flags & kEndsSentence)) return kUndecided;
+    const bool announcesLongToken = (x.a.flags & kLastColon) && x.b.firstUnitWidth >= kLongTokenLength;
+    if (announcesLongToken) return kUndecided;
+    if (level.twoWitnesses && screenWidth(x.a) >= level.column - 1 && !(x.a.flags & kLastColon))
+        return kUndecided;
+    return keepApart();
+}
+
+// The evidence that a break was a mailer's at this column, before any rule
+// of what a or b end or start with: the boundary counts as a witness of the
+// column.
+inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, const Boundary &x)
+{
+    if (neverAcrossBlankOrBlockEnd(level, x) || blockStartStaysApart(x)) return false;
+    if (!isFull(x.a, x.b, level.column)) return false;
+    if (letter.characterCutting && screenWidth(x.a) < level.column - 1) return false;
+    // A full line that ends in one space was broken by a mailer that marks
+    // its soft breaks so, whatever it ends with.
+    if (isSoft(x.a) && screenWidth(x.a) >= kLongSoftLineWidth && x.b.depth == x.a.depth) return true;
+    if (x.a.flags & kEndsSentence) return false;
+    if ((x.a.flags & kEndsUrl) && screenWidth(x.a) < level.column - 1) return false;
+    return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
+}
+
+// One witness is enough when it shows the cut itself: it ends in an
+// ideograph, where typists seldom stop; its Latin goes on in lower case or
+// digits on the next line; or the next line is only the "wrote:" of a
+// quote header.
+inline bool witnessShowsItsCut(const Boundary &x)
+{
+    if (x.a.flags & kLastIdeograph) return true;
+    if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
+        (x.b.flags & (kFirstLowercase | kFirstDigit)))
+        return true;
+    return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
+}
+
+} // namespace lintara::smartjoin
