@@ -219,6 +219,50 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
     }
 }
 
+// Letters that no mail program wrapped come out as they were typed, less
+// their markers and trailing blanks; and smart joining of its own output
+// changes nothing.
+TEST(SmartJoin, LeavesLettersNoMailerWrappedAsTyped)
+{
+    struct Case {
+        const char *what;
+        std::string letter;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the widest line alone is no wrap column, and a Latin full stop ends a sentence",
+         "Hi Tom,|Thanks for the update on the quarterly numbers. I will review them.|Best regards",
+         "Hi Tom,|Thanks for the update on the quarterly numbers. I will review them.|Best regards"},
+        {"a Latin sentence before a Chinese line",
+         "> Thanks for the update on the quarterly numbers. I will review them.|> 麻煩您了",
+         "Thanks for the update on the quarterly numbers. I will review them.|麻煩您了"},
+        {"a signature under a paragraph typed on one line",
+         "王老師您好：|這學期承蒙您的照顧，全班同學都非常感謝您在課堂內外給我們的幫助|學生 小明 敬上",
+         "王老師您好：|這學期承蒙您的照顧，全班同學都非常感謝您在課堂內外給我們的幫助|學生 小明 敬上"},
+        {"a URL on its own line under a label",
+         "> The form is here:|> https://example.com/forms/2024/registration-form-final.pdf|> Thanks,",
+         "The form is here:|https://example.com/forms/2024/registration-form-final.pdf|Thanks,"},
+        {"the signature separator keeps its space, and the signature its lines",
+         "> 謝謝大家這學期的幫忙，下學期的課表我會在寒假前寄給各位同學參考|> -- |> 王小明|> 資訊工程學系",
+         "謝謝大家這學期的幫忙，下學期的課表我會在寒假前寄給各位同學參考|-- |王小明|資訊工程學系"},
+        {"a separator typed without its space gets it", "祝 好|--|王小明", "祝 好|-- |王小明"},
+        {"an answer typed between the quoted lines",
+         "> 請問下週的會議要準備什麼資料？報告的格式有沒有規定，要用什麼字型？|我們用標楷體|"
+         "> 另外，會議地點在哪裡？|在三樓的大會議室。",
+         "請問下週的會議要準備什麼資料？報告的格式有沒有規定，要用什麼字型？|我們用標楷體|"
+         "另外，會議地點在哪裡？|在三樓的大會議室。"},
+        {"a sentence with a wide gap is no table",
+         "> 這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|> 有問題可以打給我",
+         "這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|有問題可以打給我"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string once = smartJoin(crlf(c.letter), ">").text;
+        EXPECT_EQ(bars(once), bars(crlf(c.expected)));
+        EXPECT_EQ(bars(smartJoin(once, ">").text), bars(once)) << "not a fixed point";
+    }
+}
+
 TEST(SmartJoin, CountsEachKindOfJoin)
 {
     const SmartJoinResult closing = smartJoin(
