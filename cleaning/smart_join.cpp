@@ -23,6 +23,11 @@ namespace {
 
 using namespace smartjoin;
 
+// How many times at most smart joining reads its own output again, looking
+// for a fixed point: a bound on the work for a letter made to go on joining
+// one more line at every reading.
+constexpr int kMaxReadings = 8;
+
 // The unit array, the line map and the rebuilt letter of a large letter are
 // fresh memory filled once from start to end; on Linux, asking for huge
 // pages there saves most of the page faults, which otherwise cost as much as
@@ -475,7 +480,6 @@ private:
                 out[written++] = '\n';
             }
             const std::size_t lineOutStart = written;
-            std::size_t lastPieceStart = written;
             // Where the unit ends is known from the next one; only the lines
             // inside it are looked for.
             const std::size_t unitEnd =
@@ -491,15 +495,14 @@ private:
                     }
                     if (glue & kGlueSpace) out[written++] = ' ';
                 }
-                lastPieceStart = written;
                 std::memmove(out + written, text_.data() + bodyBegin, lineEnd - bodyBegin);
                 written += lineEnd - bodyBegin;
                 start = lineEnd + kLineBreak.size();
             }
-            // The trailing blanks are the last line's own: bytes of an
+            // The output line's trailing blanks go, also bytes of an
             // ill-formed letter that only form a full-width space across a
-            // join stay.
-            written = withoutTrailingBlanks(out, lastPieceStart, written);
+            // join: read again, they would be blanks of its own.
+            written = withoutTrailingBlanks(out, lineOutStart, written);
             // Mail programs find a signature by its separator with its
             // space: "-- ".
             if (u.flags & kSignatureSeparator) out[written++] = ' ';
@@ -555,12 +558,40 @@ SmartJoinResult smartJoin(std::string_view letter, std::string_view marker)
 SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker)
 {
     const std::size_t pieces = chunkCountFor(letter.size());
+    return smartJoinInPieces(std::move(letter), marker, pieces);
+}
+
+SmartJoinResult smartJoinOneReading(std::string letter, std::string_view marker, std::size_t pieces)
+{
     return SmartJoiner(letter, marker, pieces).run(letter);
 }
 
 SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces)
 {
-    return SmartJoiner(letter, marker, pieces).run(letter);
+    const bool finalLineBreak = letter.ends_with(kLineBreak);
+    SmartJoinResult result = smartJoinOneReading(std::move(letter), marker, pieces);
+    // A person who presses the button twice must see no change the second
+    // time, but the passes alone do not promise it: read afresh, with its
+    // quote levels gone, the rebuilt letter can show a column of its own
+    // (a rebuilt line is the widest, say). So it is read again, as a letter
+    // of its own, until a reading joins nothing: most letters need one more
+    // reading, none in practice more than two.
+    for (int reading = 1; reading < kMaxReadings; ++reading) {
+        SmartJoinResult again = SmartJoiner(result.text, marker, pieces).run(result.text);
+        result.text = std::move(again.text);
+        if (again.joins.total() == 0) break;
+        // A last line that came out empty ("> " alone) reads, the next time,
+        // as the final line break; it is a line of its own all the same.
+        if (!finalLineBreak && result.text.ends_with(kLineBreak))
+            again.firstInputLine.push_back(static_cast<std::int64_t>(result.firstInputLine.size()) - 1);
+        for (std::int64_t &first : again.firstInputLine)
+            first = result.firstInputLine[static_cast<std::size_t>(first)];
+        result.firstInputLine = std::move(again.firstInputLine);
+        result.joins.width += again.joins.width;
+        result.joins.strongEvidence += again.joins.strongEvidence;
+        result.joins.flowed += again.joins.flowed;
+    }
+    return result;
 }
 
 } // namespace lintara

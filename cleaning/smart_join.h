@@ -56,6 +56,16 @@ SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker);
 // The same, with the lines read in `pieces` pieces on as many threads,
 // whatever the letter's size. The result does not depend on the count: the
 // functions above pick one from the letter's size and the machine's cores.
+//
+// The result is a fixed point: smart joining of it changes nothing. To that
+// end the rebuilt letter is read again as a letter of its own, whose quote
+// levels are gone, so a line can end up joined to one that was quoted
+// deeper, where the letter read afresh shows the break as a wrap.
 SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces);
+
+// One reading of the letter, without reading the rebuilt letter again for
+// a fixed point: the quote levels alone decide, so no line joins a deeper
+// quoted one. For tests of the passes.
+SmartJoinResult smartJoinOneReading(std::string letter, std::string_view marker, std::size_t pieces);
 
 } // namespace lintara

@@ -386,13 +386,13 @@ TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
     EXPECT_EQ(result.text, crlf("\xFF\xE6\x88 abc\xE3|\x80\x80"));
 
     // A full line cut inside a character and joined to the rest: the bytes
-    // meet as a full-width space, which is no trailing blank of the letter's
-    // and stays.
+    // meet as a full-width space, a trailing blank of the rebuilt line that
+    // goes like any other (read again, it would be one).
     std::string full;
     for (int i = 0; i < 30; ++i)
         full += "字";
     const SmartJoinResult cut = smartJoin(crlf("> " + full + "字|> 尾巴|> " + full + "\xE3\x80|> \x80"), ">");
-    EXPECT_EQ(cut.text, full + "字尾巴\r\n" + full + "\xE3\x80\x80");
+    EXPECT_EQ(cut.text, full + "字尾巴\r\n" + full);
     EXPECT_EQ(cut.firstInputLine, (std::vector<std::int64_t>{0, 2}));
 }
 

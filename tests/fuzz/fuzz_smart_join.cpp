@@ -5,14 +5,20 @@
 // independent reading of the quote prefixes:
 //   - every output line is its input lines' bodies in order, with nothing
 //     changed but the spaces at a join (the trailing spaces before it
-//     dropped or kept, at most one added) and the line's trailing blanks;
-//   - no join across a blank line, none into a deeper quote;
+//     dropped or kept, at most one added), the line's trailing blanks, and
+//     the space of the signature separator "-- ";
+//   - no join across a blank line; in the first reading, none into a deeper
+//     quote;
 //   - firstInputLine numbers the output lines' first input lines, rising
-//     from 0, and the join counts add up to the lines removed.
+//     from 0, and the join counts add up to the lines removed;
+//   - on well-formed UTF-8, smart joining of the output changes nothing.
+//     (Ill-formed bytes that a join brings together into a full-width space
+//     are kept, and would be a trailing blank the second time.)
 
 #include "cleaning/line_breaks.h"
 #include "cleaning/smart_join.h"
 #include "cleaning/strip_pass.h"
+#include "cleaning/utf8.h"
 #include "tests/support/test_text.h"
 
 #include <cstdint>
@@ -70,6 +76,18 @@ InputLine readLine(std::string_view line, std::string_view marker)
     return read;
 }
 
+bool isWellFormedUtf8(std::string_view text)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = utf8::decode(bytes + i, text.size() - i, code);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 bool isBlankText(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
@@ -103,8 +121,8 @@ std::string_view withoutTrailingSpaces(std::string_view text)
 }
 
 // Whether `out` is `pieces` glued with, at each join, the earlier piece's
-// trailing spaces kept, or dropped with nothing or one space in their place,
-// and the whole line's trailing blanks gone. Positions reachable after each
+// trailing spaces kept, or dropped (or all its trailing blanks) with nothing
+// or one space in their place, and the whole line's trailing blanks gone. Positions reachable after each
 // piece are tracked as a set, so that every way of gluing is tried.
 bool isGluedFrom(std::string_view out, const std::vector<std::string_view> &pieces)
 {
@@ -126,6 +144,18 @@ bool isGluedFrom(std::string_view out, const std::vector<std::string_view> &piec
             next[end] = 1;
             if (end < out.size() && out[end] == ' ') next[end + 1] = 1;
             if (out.compare(end, spaces.size(), spaces) == 0) next[end + spaces.size()] = 1;
+        }
+        // A join made when the rebuilt letter was read again comes after
+        // the piece lost all its trailing blanks, tabs and full-width
+        // spaces too.
+        if (!last) {
+            const std::string_view bare = withoutTrailingBlanks(pieces[j]);
+            for (std::size_t at = 0; at <= out.size(); ++at) {
+                if (!reachable[at] || out.compare(at, bare.size(), bare) != 0) continue;
+                const std::size_t end = at + bare.size();
+                next[end] = 1;
+                if (end < out.size() && out[end] == ' ') next[end + 1] = 1;
+            }
         }
         reachable.swap(next);
     }
@@ -169,6 +199,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(result.joins.total() == static_cast<std::int64_t>(inputLines.size() - outputLines.size()),
             "join counts do not add up to the lines removed");
 
+    // Reading the rebuilt letter again may join lines of other quote
+    // levels; the first reading never joins a line to a deeper one.
+    const SmartJoinResult firstReading = smartJoinOneReading(letter, marker, 1);
+    const std::vector<std::int64_t> &groups = firstReading.firstInputLine;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const std::int64_t end =
+            i + 1 < groups.size() ? groups[i + 1] : static_cast<std::int64_t>(inputLines.size());
+        const int headDepth = readLine(inputLines[static_cast<std::size_t>(groups[i])], marker).depth;
+        for (std::int64_t k = groups[i]; k < end; ++k)
+            require(readLine(inputLines[static_cast<std::size_t>(k)], marker).depth <= headDepth,
+                    "joined into a deeper quote");
+    }
+
     for (std::size_t i = 0; i < outputLines.size(); ++i) {
         const std::int64_t first = result.firstInputLine[i];
         const std::int64_t end = i + 1 < outputLines.size() ? result.firstInputLine[i + 1]
@@ -176,14 +219,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(first >= 0 && first < end, "firstInputLine does not rise");
         require(i > 0 || first == 0, "the first output line does not start at the first input line");
         std::vector<std::string_view> pieces;
-        const InputLine head = readLine(inputLines[static_cast<std::size_t>(first)], marker);
         for (std::int64_t k = first; k < end; ++k) {
             const InputLine line = readLine(inputLines[static_cast<std::size_t>(k)], marker);
-            require(line.depth <= head.depth, "joined into a deeper quote");
             require(end - first == 1 || !isBlankText(line.body), "joined across a blank line");
             pieces.push_back(line.body);
         }
-        require(isGluedFrom(outputLines[i], pieces), "an output line is not its input lines glued");
+        // The signature separator comes out with its space, typed or not.
+        const bool separator =
+            pieces.size() == 1 && outputLines[i] == "-- " && withoutTrailingBlanks(pieces[0]) == "--";
+        // Ill-formed bytes of two lines can meet as a full-width space at
+        // the rebuilt line's end, which goes as its trailing blank.
+        const std::string_view out = outputLines[i];
+        const bool glued = isGluedFrom(out, pieces) || isGluedFrom(std::string(out) + "\xE3\x80\x80", pieces);
+        require(separator || glued, "an output line is not its input lines glued");
     }
+    if (isWellFormedUtf8(letter))
+        require(smartJoin(result.text, marker).text == result.text,
+                "smart joining its own output changed it");
     return 0;
 }
