@@ -221,6 +221,100 @@ inline constexpr std::array<std::string_view, 8> kMailboxes = {
     "hsiaoming", "yating.lin", "chihming", "meiling", "shufen.huang", "chienhung.wu", "peichun", "tahua.lee",
 };
 
+// The tables below make the everyday letters of the newer families.
+
+inline constexpr std::array<std::string_view, 14> kEverydayGreetings = {
+    "王老師您好：", "Hi Tom,",   "陳經理您好：", "Dear Ms. Lin,", "各位好，",   "Hello everyone,", "小華：",
+    "李教授您好：", "Hi 各位，", "老闆好，",     "Dear Kevin,",   "大家午安：", "黃小姐，您好",    "Hi all,",
+};
+
+inline constexpr std::array<std::string_view, 14> kEverydayClosings = {
+    "敬祝 安康",      "敬祝\n安康",  "Best regards", "Best regards,",
+    "學生 小明 敬上", "祝 週末愉快", "謝謝！",       "Thanks,",
+    "Cheers,",        "順頌\n時祺",  "Regards,",     "有任何問題再跟我說，謝謝。",
+    "晚輩 雅婷 敬上", "祝 好",
+};
+
+// What stands under a "-- " line.
+inline constexpr std::array<std::string_view, 8> kSignatureBlocks = {
+    "王小明\n行政組 分機 215",
+    "Tom Chen\nSales Manager | Example Trading Co.\n+886-2-2345-6789",
+    "林雅婷 Lin Ya-ting\nhttps://www.example.com.tw/",
+    "陳志明\n業務部\nchihming@example.com.tw",
+    "張美玲 Mei-ling Chang\n國立範例大學 資訊工程學系",
+    "Kevin Wu",
+    "周佩君\n教務處 註冊組 (02) 2345-6789 #301",
+    "李大華\nSent from my phone",
+};
+
+// A line that announces the link alone on the line under it.
+inline constexpr std::array<std::string_view, 10> kLinkLabels = {
+    "The form is here:", "報名表在這裡：", "會議記錄：",     "Link:",          "下載連結：",
+    "投影片放在這裡：",  "Slides:",        "詳細資訊請見：", "請從這裡登記：", "Recording:",
+};
+
+inline constexpr std::array<std::string_view, 9> kLinks = {
+    "https://forms.example.com.tw/autumn-camp-2024/registration?lang=zh-TW",
+    "https://drive.example.com/file/d/1aB2cD3eF4gH5iJ6kL7mN8/view?usp=sharing",
+    "https://wiki.example.org/team/meeting-notes/2024-09-12",
+    "https://www.example.com.tw/download/2024/catalog/product-list-final.pdf",
+    "https://meet.example.com/abc-defg-hij",
+    "https://example.org/help/faq#section-3",
+    "http://intranet.example.local/hr/leave-request-form.aspx?dept=sales&year=2024",
+    "www.example.com.tw/events/2024/spring-concert",
+    "https://calendar.example.com/event?id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",
+};
+
+// Lines a reply answers one by one, under each.
+inline constexpr std::array<std::string_view, 16> kQuestions = {
+    "請問報告要用什麼字型？",
+    "另外，報告要交紙本嗎？",
+    "請問這次的會議要不要準備投影片？",
+    "停車場可以停機車嗎？",
+    "會議改到幾點",
+    "需要自備午餐嗎？",
+    "Can you make it on Friday?",
+    "Is the meeting room booked?",
+    "請問截止日是哪一天？",
+    "預算的上限是多少",
+    "要不要先跟客戶確認一下",
+    "發票抬頭要寫公司還是個人？",
+    "Do we need to bring our laptops?",
+    "誰負責訂便當？",
+    "還有，上次說的樣品寄出了嗎？我這邊一直沒收到，客戶也在問了。",
+    "請問下週的教育訓練是在三樓的大會議室，還是在新大樓那邊的訓練教室？",
+};
+
+// Answers typed right under the line they answer.
+inline constexpr std::array<std::string_view, 18> kShortAnswers = {
+    "我們用標楷體",
+    "要，交兩份。",
+    "可以",
+    "好",
+    "三點",
+    "不用",
+    "Yes, Friday works.",
+    "已經訂好了",
+    "沒問題",
+    "我問一下再回你",
+    "OK",
+    "十二號",
+    "上限五萬",
+    "寫公司",
+    "我來訂",
+    "Yes",
+    "要帶",
+    "對，我剛確認過了，寄出的單號是 123456789。",
+};
+
+// Whole replies of a line or two.
+inline constexpr std::array<std::string_view, 10> kShortReplies = {
+    "好的，收到。",       "收到，謝謝！", "Thanks!",
+    "OK，沒問題",         "我明天回覆你", "+1",
+    "Sounds good to me.", "同意",         "了解，謝謝提醒。\n我晚點打給你",
+    "辛苦了，週五見。",
+};
+
 // One entry, drawn with a single draw whatever the table holds.
 template <typename T, std::size_t N> T pick(SeededRandom &random, const std::array<T, N> &items)
 {
