@@ -11,7 +11,7 @@ void printRow(std::FILE *out, const char *family, const std::string &depth, bool
         std::snprintf(unchanged, sizeof unchanged, "%.2f %%", 100 * share(counts.unchanged, counts.letters));
     const Verdict verdict = judge(wrapped, smart, counts);
     std::fprintf(
-        out, "%-30s %5s %7lld %9s %7lld %8.2f %% %5lld (%.3f %%) %5lld of %5lld %7.2f %% %6lld  %s%s\n",
+        out, "%-30s %5s %7lld %9s %7lld %8.2f %% %5lld (%.3f %%) %5lld of %5lld %7.2f %% %9lld  %s%s\n",
         family, depth.c_str(), static_cast<long long>(counts.letters), unchanged,
         static_cast<long long>(smart.typedLines), 100 * share(smart.restored, smart.typedLines),
         static_cast<long long>(smart.wrongJoins), 100 * share(smart.wrongJoins, smart.typedLines),
@@ -46,8 +46,8 @@ void printTableHead(std::FILE *out)
     std::fprintf(
         out, "depth: how often a typed line was quoted (letters, unchanged, not fixed: the letter's deepest "
              "line); not fixed: letters that smart joining of its own output changes\n");
-    std::fprintf(out, "%-30s %5s %7s %9s %7s %10s %17s %14s %9s %6s  %s\n", "family", "depth", "letters",
-                 "unchanged", "lines", "restored", "wrong joins", "missed / wraps", "classic", "not fx",
+    std::fprintf(out, "%-30s %5s %7s %9s %7s %10s %17s %14s %9s %9s  %s\n", "family", "depth", "letters",
+                 "unchanged", "lines", "restored", "wrong joins", "missed / wraps", "classic", "not fixed",
                  "target");
 }
 
