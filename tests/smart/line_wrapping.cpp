@@ -1,5 +1,7 @@
 #include "tests/smart/line_wrapping.h"
 
+#include "tests/smart/unicode_line_breaking.h"
+
 #include "cleaning/utf8.h"
 
 #include <optional>
@@ -161,6 +163,8 @@ bool isClosing(char32_t code) { return kClosing.find(code) != std::u32string_vie
 std::vector<std::u32string> wrapText(std::u32string_view text, int firstRoom, int room, WrapStyle style,
                                      std::size_t keepWhole)
 {
+    if (style == WrapStyle::UnicodeLineBreaking)
+        return wrapAtLineBreakOpportunities(text, firstRoom, room, keepWhole);
     return Wrapper(text, style, keepWhole).wrap(firstRoom, room);
 }
 

@@ -22,6 +22,9 @@ enum class WrapStyle {
     // had, or one added between two wide characters), no break before
     // closing punctuation.
     Flowed,
+    // Unicode's line breaking rules, as mail composers and browsers wrap:
+    // see unicode_line_breaking.h.
+    UnicodeLineBreaking,
 };
 
 int columns(char32_t code);

@@ -86,6 +86,31 @@ TEST(LineWrapping, EachStyleBreaksAsItsMailPrograms)
          WrapStyle::Flowed,
          {"一二 ", "三Excel"}},
         {"a line that fits stays whole", "一二三", 6, WrapStyle::CharacterCut, {"一二三"}},
+        {"Unicode rules: closing punctuation never starts a line",
+         "一二三四，五六",
+         8,
+         WrapStyle::UnicodeLineBreaking,
+         {"一二三", "四，五六"}},
+        {"Unicode rules: an opening bracket never ends one",
+         "一二「三四」",
+         6,
+         WrapStyle::UnicodeLineBreaking,
+         {"一二", "「三", "四」"}},
+        {"Unicode rules: a URL breaks after / and -",
+         "see https://example.org/autumn-camp/reg",
+         20,
+         WrapStyle::UnicodeLineBreaking,
+         {"see https://", "example.org/autumn-", "camp/reg"}},
+        {"Unicode rules: the space at a break is dropped",
+         "abc def ghi",
+         8,
+         WrapStyle::UnicodeLineBreaking,
+         {"abc def", "ghi"}},
+        {"Unicode rules: a word wider than the room goes out whole",
+         "一 abcdefghijkl 二",
+         6,
+         WrapStyle::UnicodeLineBreaking,
+         {"一", "abcdefghijkl", "二"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(wrapped(c.text, c.room, c.style), c.pieces) << c.what;
@@ -96,6 +121,8 @@ TEST(LineWrapping, NeverBreaksInsideOrRightAfterTheKeptPrefix)
     EXPECT_EQ(wrapped("> > 一二三四五", 8, WrapStyle::CharacterCut, 4), (Pieces{"> > 一二", "三四五"}));
     EXPECT_EQ(wrapped("> > https://example.org/x", 8, WrapStyle::WordPushDown, 4),
               (Pieces{"> > https://example.org/x"}));
+    EXPECT_EQ(wrapped("> > 一二三四五", 8, WrapStyle::UnicodeLineBreaking, 4),
+              (Pieces{"> > 一二", "三四五"}));
 }
 
 TEST(LineWrapping, FirstPieceHasItsOwnRoom)

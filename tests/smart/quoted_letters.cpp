@@ -1,66 +1,10 @@
 #include "tests/smart/quoted_letters.h"
 
 #include "tests/smart/letter_prose.h"
+#include "tests/smart/mail_quoting.h"
 
 namespace lintara::smart {
 namespace {
-
-// One line of a letter on its way: the quote prefix mail programs put before
-// it, its text, and the typed line it belongs to.
-struct Line {
-    std::u32string prefix;
-    std::u32string body;
-    int origin = 0;
-};
-
-// How one mail program quotes.
-struct Quoting {
-    WrapStyle style;
-    int column;
-    // A quote-aware wrapper repeats the whole prefix on a continuation line;
-    // the others wrap the quoted text as plain text and mark the continuation
-    // as their own quote only ("> ").
-    bool quoteAware;
-    // An already quoted line gets ">" (making ">> ") rather than "> ".
-    bool compactMarker;
-    // A quoted empty line is ">" rather than "> ".
-    bool trimBlankLines;
-};
-
-std::vector<Line> quote(const std::vector<Line> &letter, const Quoting &how)
-{
-    std::vector<Line> quoted;
-    for (const Line &line : letter) {
-        const bool alreadyQuoted = !line.prefix.empty();
-        const std::u32string mark = alreadyQuoted && how.compactMarker ? U">" : U"> ";
-        std::u32string prefix = mark + line.prefix;
-        if (line.body.empty()) {
-            if (how.trimBlankLines)
-                while (!prefix.empty() && prefix.back() == U' ')
-                    prefix.pop_back();
-            quoted.push_back({prefix, {}, line.origin});
-            continue;
-        }
-        if (columns(prefix) + columns(line.body) <= how.column) {
-            quoted.push_back({prefix, line.body, line.origin});
-            continue;
-        }
-        if (how.quoteAware) {
-            const int room = how.column - columns(prefix);
-            for (std::u32string &piece : wrapText(line.body, room, room, how.style))
-                quoted.push_back({prefix, std::move(piece), line.origin});
-            continue;
-        }
-        // The old prefix is text to this wrapper; it never breaks inside it.
-        const std::u32string whole = line.prefix + line.body;
-        auto pieces =
-            wrapText(whole, how.column - columns(mark), how.column - 2, how.style, line.prefix.size());
-        quoted.push_back({prefix, pieces.front().substr(line.prefix.size()), line.origin});
-        for (std::size_t i = 1; i < pieces.size(); ++i)
-            quoted.push_back({U"> ", std::move(pieces[i]), line.origin});
-    }
-    return quoted;
-}
 
 // A flowed letter is held as its logical lines: quoting unwraps the soft
 // breaks and wraps again, so only the last program's column shows.
@@ -70,9 +14,9 @@ struct LogicalLine {
     int origin;
 };
 
-std::vector<Line> renderFlowed(const std::vector<LogicalLine> &letter, int column)
+std::vector<QuotedLine> renderFlowed(const std::vector<LogicalLine> &letter, int column)
 {
-    std::vector<Line> lines;
+    std::vector<QuotedLine> lines;
     for (const LogicalLine &line : letter) {
         std::u32string prefix(static_cast<std::size_t>(line.depth), U'>');
         if (line.text.empty()) {
@@ -117,9 +61,9 @@ GeneratedLetter QuotedLetters::next(WrapStyle style)
         return numbered;
     };
 
-    std::vector<Line> hard;
+    std::vector<QuotedLine> hard;
     std::vector<LogicalLine> logical;
-    const auto add = [&](std::vector<Line> &into, std::vector<LogicalLine> &logicalInto,
+    const auto add = [&](std::vector<QuotedLine> &into, std::vector<LogicalLine> &logicalInto,
                          const std::vector<std::pair<std::u32string, int>> &lines) {
         for (const auto &[text, origin] : lines) {
             into.push_back({{}, text, origin});
@@ -129,10 +73,14 @@ GeneratedLetter QuotedLetters::next(WrapStyle style)
     add(hard, logical, typed(writeLetter(random_, flowed), 0));
 
     for (int step = 1; step <= letter.quoteSteps; ++step) {
-        const Quoting how{style, random_.between(56, 80), random_.percent(50), random_.percent(50),
-                          random_.percent(60)};
+        // Drawn in this order: the letters of a seed stay the same.
+        Quoting how{.style = style};
+        how.column = random_.between(56, 80);
+        how.continuation = random_.percent(50) ? ContinuationPrefix::Whole : ContinuationPrefix::NewMarkOnly;
+        how.compactMarker = random_.percent(50);
+        how.trimBlankLines = random_.percent(60);
         letter.wrapColumns.push_back(how.column);
-        std::vector<Line> quoted = flowed ? std::vector<Line>{} : quote(hard, how);
+        std::vector<QuotedLine> quoted = flowed ? std::vector<QuotedLine>{} : quote(hard, how);
         std::vector<LogicalLine> deeper;
         for (LogicalLine line : logical) {
             ++line.depth;
@@ -146,7 +94,7 @@ GeneratedLetter QuotedLetters::next(WrapStyle style)
             break;
         }
         // Author `step` answers above, below or in between the quoted letter.
-        std::vector<Line> reply;
+        std::vector<QuotedLine> reply;
         std::vector<LogicalLine> logicalReply;
         const auto header = typed(writeQuoteHeader(random_), step);
         const auto blankLine = [&] {
@@ -181,7 +129,7 @@ GeneratedLetter QuotedLetters::next(WrapStyle style)
                     logicalReply.push_back(line);
                 }
             } else {
-                for (const Line &line : quoted) {
+                for (const QuotedLine &line : quoted) {
                     if (line.body.empty() && random_.percent(50)) answerAt(random_.percent(50));
                     reply.push_back(line);
                 }
@@ -192,8 +140,8 @@ GeneratedLetter QuotedLetters::next(WrapStyle style)
         logical = std::move(logicalReply);
     }
 
-    const std::vector<Line> final = flowed ? renderFlowed(logical, letter.wrapColumns.back()) : hard;
-    for (const Line &line : final) {
+    const std::vector<QuotedLine> final = flowed ? renderFlowed(logical, letter.wrapColumns.back()) : hard;
+    for (const QuotedLine &line : final) {
         letter.lines.push_back(toUtf8(line.prefix + line.body));
         letter.bodies.push_back(toUtf8(line.body));
         letter.origin.push_back(line.origin);

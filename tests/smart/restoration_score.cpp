@@ -7,6 +7,12 @@
 namespace lintara::smart {
 namespace {
 
+bool isBlankLine(std::string_view text) { return withoutTrailingBlanks(text).empty(); }
+
+std::size_t depthIndex(int depth) { return static_cast<std::size_t>(std::clamp(depth, 0, 3)); }
+
+} // namespace
+
 std::string_view withoutTrailingBlanks(std::string_view text)
 {
     for (;;) {
@@ -18,12 +24,6 @@ std::string_view withoutTrailingBlanks(std::string_view text)
             return text;
     }
 }
-
-bool isBlankLine(std::string_view text) { return withoutTrailingBlanks(text).empty(); }
-
-std::size_t depthIndex(int depth) { return static_cast<std::size_t>(std::clamp(depth, 1, 3)); }
-
-} // namespace
 
 Tally &Tally::operator+=(const Tally &other)
 {

@@ -20,7 +20,7 @@ struct Tally {
     Tally &operator+=(const Tally &other);
 };
 
-// Tallies by how often a line was quoted (index 1 to 3).
+// Tallies by how often a line was quoted (index 0 to 3).
 using TallyByDepth = std::array<Tally, 4>;
 
 // `joined` (CR LF lines) is made of the letter's lines as `firstInputLine`
@@ -35,7 +35,10 @@ TallyByDepth scoreJoined(const GeneratedLetter &letter, std::string_view joined,
 // subsequence). Only the typed-line and restored counts are filled in.
 TallyByDepth scoreRestoredInOrder(const GeneratedLetter &letter, std::string_view cleaned);
 
-// The lines of a CR LF text, trailing blanks (space, tab, U+3000) removed.
+// `text` without its trailing blanks (space, tab, U+3000).
+std::string_view withoutTrailingBlanks(std::string_view text);
+
+// The lines of a CR LF text, trailing blanks removed.
 std::vector<std::string_view> trimmedLines(std::string_view text);
 
 } // namespace lintara::smart

@@ -1,0 +1,105 @@
+// Smart joining on each letter family, against the floors it must not fall
+// below. The floors are what the rules reach today less a small margin, so
+// that a change that makes a family worse is caught; the targets it is meant
+// to reach (family_table.h) are printed beside them, met or not.
+
+#include "tests/smart/family_scores.h"
+#include "tests/smart/family_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace lintara::smart {
+namespace {
+
+constexpr std::uint32_t kSeed = 20261215;
+constexpr int kLetters = 300;
+
+struct FamilyFloor {
+    const char *testName;
+    LetterFamily family;
+    // Never wrapped: the share of letters left exactly as typed. Wrapped: the
+    // share of typed lines restored.
+    double least;
+    // Wrong joins as a share of the typed lines, at most.
+    double mostWrongJoins;
+};
+
+// Each floor: today's figure on 300 letters of seed 20261215, in the
+// comment, less about half a point (wrong joins: plus about a sixth). Raise
+// them as the rules get better.
+constexpr FamilyFloor kUnwrappedPlainFloor{"UnwrappedPlain", LetterFamily::UnwrappedPlain,
+                                           0.988,   // today 99.33 % unchanged
+                                           0.0042}; // today 0.356 % wrong joins
+constexpr FamilyFloor kUnwrappedQuotedFloor{"UnwrappedQuoted", LetterFamily::UnwrappedQuoted,
+                                            0.985,   // today 99.00 %
+                                            0.0010}; // today 0.084 %
+constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterFamily::UnwrappedInterleaved,
+                                                 0.968,   // today 97.33 %
+                                                 0.0014}; // today 0.114 %
+constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
+                                                       LetterFamily::ContinuationsWithoutPrefix,
+                                                       0.947,   // today 95.26 % restored
+                                                       0.0110}; // today 0.934 %
+constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
+                                                        LetterFamily::ContinuationsOneMarkerFewer,
+                                                        0.947,   // today 95.20 %
+                                                        0.0113}; // today 0.966 %
+constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
+                                         0.910,   // today 91.53 %
+                                         0.0072}; // today 0.610 %
+constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
+                                              0.920,   // today 92.50 %
+                                              0.0104}; // today 0.886 %
+constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
+                                                0.957,   // today 96.21 %
+                                                0.0161}; // today 1.380 %
+
+class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
+
+TEST_P(SmartJoinOnLetterFamily, StaysAboveItsFloor)
+{
+    const FamilyFloor floor = GetParam();
+    const FamilyTraits &family = traitsOf(floor.family);
+    const std::uint32_t seeds[] = {kSeed};
+    const FamilyFigures figures = measureFamily(floor.family, seeds, kLetters);
+    printTableHead(stdout);
+    printFamilyRows(stdout, family, figures);
+
+    const Tally smart = allDepths(figures.smart);
+    const LetterCounts letters = allDepths(figures.letters);
+    if (family.wrapped)
+        EXPECT_GE(share(smart.restored, smart.typedLines), floor.least) << "typed lines restored";
+    else
+        EXPECT_GE(share(letters.unchanged, letters.letters), floor.least) << "letters unchanged";
+    EXPECT_LE(share(smart.wrongJoins, smart.typedLines), floor.mostWrongJoins) << "wrong joins";
+    // The classic cleaning is the yardstick smart joining must beat.
+    EXPECT_GT(smart.restored, allDepths(figures.classic).restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, SmartJoinOnLetterFamily,
+                         testing::Values(kUnwrappedPlainFloor, kUnwrappedQuotedFloor,
+                                         kUnwrappedInterleavedFloor, kContinuationsWithoutPrefixFloor,
+                                         kContinuationsOneMarkerFewerFloor, kWrappedTwiceFloor,
+                                         kCopiedIndentationFloor, kUnicodeLineBreakingFloor),
+                         [](const testing::TestParamInfo<FamilyFloor> &info) { return info.param.testName; });
+
+// Smart joining's output is what the letter was written as: joining it again
+// must change nothing. Today it does on about one letter in twenty (160 of
+// 3,600 over every family, 300 letters each of seed 20261215), most of them
+// wrapped twice or continued without a prefix: disabled until the rules
+// make it hold; then enable it.
+TEST(SmartJoinOnLetterFamilies, DISABLED_JoiningItsOwnOutputChangesNothing)
+{
+    const std::uint32_t seeds[] = {kSeed};
+    const auto figures = measureFamilies(seeds, kLetters);
+    for (const auto &[family, familyFigures] : figures) {
+        const LetterCounts letters = allDepths(familyFigures.letters);
+        EXPECT_EQ(letters.notFixedPoints, 0) << traitsOf(family).name << ": " << letters.notFixedPoints
+                                             << " of " << letters.letters << " letters";
+    }
+}
+
+} // namespace
+} // namespace lintara::smart

@@ -1,0 +1,89 @@
+// Measures smart joining on every letter family and prints one table: by
+// family and depth, the letters left unchanged, the typed lines restored,
+// the wrong joins and the missed wraps, against the targets.
+//
+//   score_families [--examples N [--family TEXT]] LETTERS SEED [SEED...]
+//
+// LETTERS letters of each family for each seed. --examples first shows up
+// to N letters of each family (of those whose name holds TEXT) that smart
+// joining did not give back as typed.
+
+#include "tests/smart/family_table.h"
+#include "tests/smart/letter_examples.h"
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+template <typename Number> bool parse(std::string_view text, Number &value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+struct Options {
+    int letters = 0;
+    std::vector<std::uint32_t> seeds;
+    int examples = 0;
+    std::string family;
+};
+
+bool read(int argc, char **argv, Options &options)
+{
+    int at = 1;
+    for (; at + 1 < argc && std::string_view(argv[at]).starts_with("--"); at += 2) {
+        const std::string_view name = argv[at];
+        if (name == "--examples" && parse(argv[at + 1], options.examples)) continue;
+        if (name == "--family") {
+            options.family = argv[at + 1];
+            continue;
+        }
+        return false;
+    }
+    if (at + 2 > argc || !parse(argv[at], options.letters) || options.letters <= 0) return false;
+    for (++at; at < argc; ++at) {
+        std::uint32_t seed = 0;
+        if (!parse(argv[at], seed)) return false;
+        options.seeds.push_back(seed);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using namespace lintara::smart;
+    Options options;
+    if (!read(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: %s [--examples N [--family TEXT]] LETTERS SEED [SEED...]\n"
+                     "  LETTERS letters of each family for each seed; --examples shows up to N letters\n"
+                     "  of each family (whose name holds TEXT) that did not come out as typed\n",
+                     argv[0]);
+        return 2;
+    }
+    std::map<LetterFamily, int> shown;
+    const EachLetter showMisses = [&](const FamilyTraits &family, const GeneratedLetter &letter,
+                                      const LetterOutcome &outcome) {
+        const bool missed =
+            family.wrapped ? outcome.smart.restored < outcome.smart.typedLines || outcome.smart.wrongJoins > 0
+                           : !outcome.unchanged;
+        if (!missed || shown[family.family] >= options.examples) return;
+        if (std::string_view(family.name).find(options.family) == std::string_view::npos) return;
+        ++shown[family.family];
+        printExample(stdout, family.name, letter);
+    };
+    const auto figures = measureFamilies(options.seeds, options.letters, showMisses);
+    std::printf("%d letters per family and seed, seeds", options.letters);
+    for (const std::uint32_t seed : options.seeds)
+        std::printf(" %u", seed);
+    std::printf("\n");
+    printTable(stdout, figures);
+    return 0;
+}
