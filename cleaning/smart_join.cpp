@@ -92,6 +92,11 @@ public:
             if (last && deepest_ >= 1 && joined > 0) runPass(pass, kMaxDepth + 1, Measure::Afresh);
         }
         closingSweep();
+        // A letter with nothing to join, no quote prefix and no trailing
+        // blank comes out as it went in (as smart joining's own output does
+        // when it is read again): it is not written again.
+        if (counts_.total() == 0 && deepest_ == 0 && separatorsToWiden_ == 0 && linesWithTrailingBlanks_ == 0)
+            return unchanged(letter);
         return build(letter);
     }
 
@@ -125,6 +130,7 @@ private:
             deepest_ = std::max(deepest_, piece.deepest);
             longSoftLines += piece.longSoftLines;
             separatorsToWiden_ += piece.separatorsToWiden;
+            linesWithTrailingBlanks_ += piece.linesWithTrailingBlanks;
             evidence_.merge(piece.evidence);
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
@@ -416,6 +422,16 @@ private:
         u.flags &= ~kStale;
     }
 
+    SmartJoinResult unchanged(std::string &letter) const
+    {
+        SmartJoinResult result;
+        result.firstInputLine.resize(static_cast<std::size_t>(lineCount_));
+        for (std::size_t i = 0; i < result.firstInputLine.size(); ++i)
+            result.firstInputLine[i] = static_cast<std::int64_t>(i);
+        result.text = std::move(letter);
+        return result;
+    }
+
     // Writes the rebuilt letter once, from the input and the joins' glue,
     // over the input itself: every line's output is never longer than what
     // it was read from (a prefix and trailing blanks only go, a join puts at
@@ -539,6 +555,7 @@ private:
     // Lines "--" without a prefix or a space, which come out one byte
     // longer, as "-- ".
     std::int64_t separatorsToWiden_ = 0;
+    std::int64_t linesWithTrailingBlanks_ = 0;
     ColumnEvidence evidence_; // for the next pass's column
     std::int64_t deepest_ = 0;
     SmartJoinCounts counts_;

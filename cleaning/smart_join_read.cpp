@@ -413,6 +413,8 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         facts.deepest = std::max(facts.deepest, prefix.depth);
         if ((u.flags & kSignatureSeparator) && prefix.length == 0 && body.size() == 2)
             ++facts.separatorsToWiden;
+        if (u.trailingBlankWidth > 0 && !((u.flags & kSignatureSeparator) && body == "-- "))
+            ++facts.linesWithTrailingBlanks;
         if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
         if (!(u.flags & kBlank)) facts.evidence.add(u);
         units[static_cast<std::size_t>(line)] = u;

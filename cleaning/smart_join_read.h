@@ -20,6 +20,9 @@ struct PieceFacts {
     int longSoftLines = 0;
     // Unquoted lines that are exactly "--", which are written back as "-- ".
     std::int64_t separatorsToWiden = 0;
+    // Lines with trailing blanks, which the rebuilt letter loses (the
+    // separator "-- " aside).
+    std::int64_t linesWithTrailingBlanks = 0;
     ColumnEvidence evidence; // every non-blank line's, for the first pass
 };
 
