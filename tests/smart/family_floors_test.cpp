@@ -31,7 +31,7 @@ struct FamilyFloor {
 // them as the rules get better.
 constexpr FamilyFloor kUnwrappedPlainFloor{"UnwrappedPlain", LetterFamily::UnwrappedPlain,
                                            0.995,   // today 100.00 % unchanged
-                                           0.0030}; // today 0.255 % wrong joins
+                                           0.0002}; // today 0.000 % wrong joins
 constexpr FamilyFloor kUnwrappedQuotedFloor{"UnwrappedQuoted", LetterFamily::UnwrappedQuoted,
                                             0.995,   // today 100.00 %
                                             0.0003}; // today 0.021 %

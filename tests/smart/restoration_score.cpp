@@ -48,7 +48,10 @@ TallyByDepth scoreJoined(const GeneratedLetter &letter, std::string_view joined,
 {
     TallyByDepth tallies{};
     const std::vector<std::string_view> output = trimmedLines(joined);
-    const auto inputCount = static_cast<std::int64_t>(letter.lines.size());
+    // A letter whose last line is empty ends in a line break, which the
+    // joining reads as the final line break: its lines end one earlier.
+    auto inputCount = static_cast<std::int64_t>(letter.lines.size());
+    if (inputCount > 1 && letter.lines.back().empty()) --inputCount;
     for (std::size_t group = 0; group < firstInputLine.size(); ++group) {
         const std::int64_t first = firstInputLine[group];
         const std::int64_t end = group + 1 < firstInputLine.size() ? firstInputLine[group + 1] : inputCount;
