@@ -1,10 +1,13 @@
 #pragma once
 
+#include "cli/unicode_of_codes.h"
+
 #include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +21,17 @@ struct ConversionStop {
     std::string outputSoFar;
 };
 template <typename T> using Converting = std::variant<T, ConversionStop>;
+
+// How a code page's letter is given to the cleaning.
+enum class CharacterForm : std::uint8_t {
+    // Every character as its code (see DoubleByteCodePage): what the classic
+    // cleaning works on.
+    Codes,
+    // A character that stands for one code alone as that Unicode character,
+    // the others as their codes: for smart joining, which reads punctuation,
+    // labels and quote-header words by their Unicode values.
+    Unicode,
+};
 
 // Big5, its Windows form CP950 and Big5-HKSCS, read and written byte for
 // byte. Going through Unicode would not give every letter back as it came:
@@ -34,13 +48,22 @@ template <typename T> using Converting = std::variant<T, ConversionStop>;
 // matches. (The single byte 0x80, which iconv reads as the control character
 // U+0080, is the one character counted wider than its bytes: 2 for 1.)
 //
-// Which codes are characters is asked of iconv once, when the code page is
-// opened, so that a code is valid here exactly when iconv takes it.
+// Smart joining needs to know a character, not only its width. For it a code
+// is given as the Unicode character iconv reads it as, where that character
+// stands for no other code (see UnicodeOfCodes: A451 is 十, A2CC stays a
+// code); it removes and adds only ASCII, so whatever it leaves alone is
+// written back exactly.
+//
+// Which codes are characters, and what they read as, is asked of iconv once,
+// when the code page is opened, so that a code is valid here exactly when
+// iconv takes it.
 class DoubleByteCodePage {
 public:
     // The code page an encoding name stands for (iconv's names and aliases,
     // in any case), or nothing when the name is none of them.
-    static std::unique_ptr<DoubleByteCodePage> open(const std::string &encoding);
+    // decode() gives the letter in `form`.
+    static std::unique_ptr<DoubleByteCodePage> open(const std::string &encoding,
+                                                    CharacterForm form = CharacterForm::Codes);
 
     // The letter as the cleaning's text; stops at the first byte that starts
     // no character of the code page.
@@ -53,12 +76,17 @@ public:
 
 private:
     DoubleByteCodePage() = default;
+    // The code a character of the cleaning's text stands for.
+    std::optional<unsigned> codeOf(char32_t character) const;
     enum class ByteKind : std::uint8_t { Ascii, Single, Lead, Invalid };
 
     std::array<ByteKind, 256> kinds_{};
     // Which codes are characters: a single byte's code is the byte, a double
     // byte's the lead byte times 256 plus the trail byte.
     std::bitset<0x10000> characters_;
+    // In CharacterForm::Unicode, the codes that are given as Unicode
+    // characters; none in CharacterForm::Codes.
+    std::unique_ptr<UnicodeOfCodes> unicode_;
 };
 
 } // namespace lintara::cli
