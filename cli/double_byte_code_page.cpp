@@ -38,6 +38,8 @@ std::optional<std::string> convertAlone(iconv_t toUtf8, std::string_view bytes, 
 
 constexpr char32_t kLastCodePoint = kFirstCodePoint + 0xFFFF;
 
+constexpr std::string_view kU0080 = "\xC2\x80";
+
 void putCharacter(char32_t character, std::string &out)
 {
     char bytes[4];
@@ -78,7 +80,8 @@ std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &
             continue;
         }
         if (converted) {
-            page->kinds_[byte] = ByteKind::Single;
+            page->kinds_[byte] =
+                byte == 0x80 && *converted == kU0080 ? ByteKind::Control80 : ByteKind::Single;
             page->characters_.set(byte);
             continue;
         }
@@ -122,6 +125,11 @@ Converting<std::string> DoubleByteCodePage::decode(std::string_view bytes) const
             continue;
         }
         const unsigned char byte = data[i];
+        if (kinds_[byte] == ByteKind::Control80) {
+            text += kU0080;
+            ++i;
+            continue;
+        }
         if (kinds_[byte] == ByteKind::Single) {
             put(byte, text);
             ++i;
@@ -168,6 +176,7 @@ Converting<std::string> DoubleByteCodePage::encode(std::string_view text) const
 
 std::optional<unsigned> DoubleByteCodePage::codeOf(char32_t character) const
 {
+    if (character == 0x80 && kinds_[0x80] == ByteKind::Control80) return 0x80u;
     if (character >= kFirstCodePoint && character <= kLastCodePoint) {
         const unsigned code = character - kFirstCodePoint;
         if (characters_.test(code)) return code;

@@ -40,13 +40,13 @@ enum class CharacterForm : std::uint8_t {
 // with a macron), which a one-character marker could cut in half.
 //
 // So the cleaning gets the code page's own characters instead. An ASCII byte
-// stays itself; every other character of the code page, a lead byte and a
-// trail byte (or the single byte 0x80), travels as a private-use code point
-// that holds its code: U+F0000 + the code. The cleaning counts it 2 wide, as
-// many bytes as a double-byte character has, and finds a marker only as a
-// whole character, so a trail byte that looks like ASCII ("|", "\") never
-// matches. (The single byte 0x80, which iconv reads as the control character
-// U+0080, is the one character counted wider than its bytes: 2 for 1.)
+// stays itself, and so does the single byte 0x80 as the control character
+// U+0080 that iconv reads it as, which the cleaning counts 1 wide, as the
+// one byte it is. Every other character of the code page, a lead byte and a
+// trail byte, travels as a private-use code point that holds its code:
+// U+F0000 + the code. The cleaning counts it 2 wide, as many bytes as a
+// double-byte character has, and finds a marker only as a whole character,
+// so a trail byte that looks like ASCII ("|", "\") never matches.
 //
 // Smart joining needs to know a character, not only its width. For it a code
 // is given as the Unicode character iconv reads it as, where that character
@@ -78,7 +78,8 @@ private:
     DoubleByteCodePage() = default;
     // The code a character of the cleaning's text stands for.
     std::optional<unsigned> codeOf(char32_t character) const;
-    enum class ByteKind : std::uint8_t { Ascii, Single, Lead, Invalid };
+    // Control80: the single byte 0x80, read as U+0080.
+    enum class ByteKind : std::uint8_t { Ascii, Control80, Single, Lead, Invalid };
 
     std::array<ByteKind, 256> kinds_{};
     // Which codes are characters: a single byte's code is the byte, a double

@@ -111,6 +111,11 @@ TEST(DoubleByteCodePages, WidthsAndMarkersAreTheCodePagesOwn)
         const char *what;
         std::string encoding, marker, input, output;
     } cases[] = {
+        // 0x80 stands alone: one byte, so 1 wide.
+        {"the single byte 0x80 and eleven letters are 12 wide and join", "CP950", ">",
+         kLong + "\n\x80" + "abcdefghijk\n", kLong + "\x80" + "abcdefghijk\n"},
+        {"with twelve they are 13 wide and stay", "BIG5", ">", kLong + "\n\x80" + "abcdefghijkl\n",
+         kLong + "\n\x80" + "abcdefghijkl\n"},
         {"a line of six double-byte characters is 12 wide and joins", "BIG5-HKSCS", ">",
          kLong + "\n" + eMacron + eMacron + eMacron + eMacron + eMacron + eMacron + "\n",
          kLong + eMacron + eMacron + eMacron + eMacron + eMacron + eMacron + "\n"},
