@@ -8,14 +8,19 @@ namespace lintara::utf8 {
 std::int64_t big5Width(std::string_view text)
 {
     // An ASCII byte is one character of width 1; a lead byte starts a
-    // character of width 2; continuation bytes add nothing.
+    // character of width 2; continuation bytes add nothing, except that
+    // U+0080 (C2 80) is one byte in the code page: its 0x80 takes one back.
     std::int64_t width = 0;
+    unsigned char previous = 0;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80)
             width += 1;
         else if (!isContinuationByte(byte))
             width += 2;
+        else if (byte == 0x80 && previous == 0xC2)
+            width -= 1;
+        previous = byte;
     }
     return width;
 }

@@ -70,8 +70,9 @@ inline std::size_t encode(char32_t code, char *out)
 }
 
 // Width of a text in the Traditional Chinese double-byte code page: 1 for
-// every character below U+0080, 2 for every other one (a character the code
-// page lacks is counted as a double-byte one).
+// every character up to U+0080 (the code page's single byte 0x80), 2 for
+// every other one (a character the code page lacks is counted as a
+// double-byte one).
 std::int64_t big5Width(std::string_view text);
 
 // Byte offset of the first ill-formed sequence, or nothing when `text` is

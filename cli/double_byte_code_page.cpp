@@ -36,16 +36,28 @@ std::optional<std::string> convertAlone(iconv_t toUtf8, std::string_view bytes, 
     return std::string(output, out);
 }
 
-// The UTF-8 of U+F0000 + code.
-void putCharacter(unsigned code, std::string &out)
+constexpr char32_t kLastCodePoint = kFirstCodePoint + 0xFFFF;
+
+constexpr std::string_view kU0080 = "\xC2\x80";
+
+void putCharacter(char32_t character, std::string &out)
 {
     char bytes[4];
-    out.append(bytes, utf8::encode(kFirstCodePoint + code, bytes));
+    out.append(bytes, utf8::encode(character, bytes));
+}
+
+// The one character `utf8` holds, or 0 when it holds more or none.
+char32_t onlyCharacter(std::string_view utf8)
+{
+    char32_t character = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
+    if (utf8.empty() || utf8::decode(bytes, utf8.size(), character) != utf8.size()) return 0;
+    return character;
 }
 
 } // namespace
 
-std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &encoding)
+std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &encoding, CharacterForm form)
 {
     std::string name = encoding;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -54,6 +66,7 @@ std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &
     if (toUtf8 == reinterpret_cast<iconv_t>(-1)) return nullptr;
 
     std::unique_ptr<DoubleByteCodePage> page(new DoubleByteCodePage);
+    if (form == CharacterForm::Unicode) page->unicode_ = std::make_unique<UnicodeOfCodes>();
     bool asciiCompatible = true;
     bool incomplete = false;
     for (unsigned byte = 0; byte < 0x100; ++byte) {
@@ -67,7 +80,8 @@ std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &
             continue;
         }
         if (converted) {
-            page->kinds_[byte] = ByteKind::Single;
+            page->kinds_[byte] =
+                byte == 0x80 && *converted == kU0080 ? ByteKind::Control80 : ByteKind::Single;
             page->characters_.set(byte);
             continue;
         }
@@ -75,17 +89,24 @@ std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &
         if (!incomplete) continue;
         for (unsigned trail = 0; trail < 0x100; ++trail) {
             const char pair[2] = {single, static_cast<char>(trail)};
-            if (convertAlone(toUtf8, std::string_view(pair, 2), incomplete))
-                page->characters_.set(byte << 8 | trail);
+            const auto character = convertAlone(toUtf8, std::string_view(pair, 2), incomplete);
+            if (!character) continue;
+            page->characters_.set(byte << 8 | trail);
+            if (page->unicode_) page->unicode_->add(byte << 8 | trail, onlyCharacter(*character));
         }
     }
     iconv_close(toUtf8);
     if (!asciiCompatible) return nullptr;
+    if (page->unicode_) page->unicode_->settle(encoding);
     return page;
 }
 
 Converting<std::string> DoubleByteCodePage::decode(std::string_view bytes) const
 {
+    const auto put = [this](unsigned code, std::string &text) {
+        const char32_t character = unicode_ ? unicode_->characterOf(code) : 0;
+        putCharacter(character != 0 ? character : kFirstCodePoint + code, text);
+    };
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
     std::string text;
@@ -104,13 +125,18 @@ Converting<std::string> DoubleByteCodePage::decode(std::string_view bytes) const
             continue;
         }
         const unsigned char byte = data[i];
+        if (kinds_[byte] == ByteKind::Control80) {
+            text += kU0080;
+            ++i;
+            continue;
+        }
         if (kinds_[byte] == ByteKind::Single) {
-            putCharacter(byte, text);
+            put(byte, text);
             ++i;
             continue;
         }
         if (kinds_[byte] == ByteKind::Lead && i + 1 < size && characters_.test(byte << 8 | data[i + 1])) {
-            putCharacter(byte << 8 | data[i + 1], text);
+            put(byte << 8 | data[i + 1], text);
             i += 2;
             continue;
         }
@@ -135,21 +161,29 @@ Converting<std::string> DoubleByteCodePage::encode(std::string_view text) const
             i = run;
             continue;
         }
-        // F3 B0..BF xx xx is U+F0000..U+FFFFF.
-        if (data[i] == 0xF3 && i + 3 < size && (data[i + 1] & 0xF0) == 0xB0 && (data[i + 2] & 0xC0) == 0x80 &&
-            (data[i + 3] & 0xC0) == 0x80) {
-            const unsigned code =
-                (data[i + 1] & 0x0F) << 12 | (data[i + 2] & 0x3F) << 6 | (data[i + 3] & 0x3F);
-            if (characters_.test(code)) {
-                if (code >= 0x100) bytes += static_cast<char>(code >> 8);
-                bytes += static_cast<char>(code & 0xFF);
-                i += 4;
-                continue;
-            }
+        char32_t character = 0;
+        const std::size_t length = utf8::decode(data + i, size - i, character);
+        if (const auto code = length > 0 ? codeOf(character) : std::nullopt) {
+            if (*code >= 0x100) bytes += static_cast<char>(*code >> 8);
+            bytes += static_cast<char>(*code & 0xFF);
+            i += length;
+            continue;
         }
         return ConversionStop{i, std::move(bytes)};
     }
     return bytes;
+}
+
+std::optional<unsigned> DoubleByteCodePage::codeOf(char32_t character) const
+{
+    if (character == 0x80 && kinds_[0x80] == ByteKind::Control80) return 0x80u;
+    if (character >= kFirstCodePoint && character <= kLastCodePoint) {
+        const unsigned code = character - kFirstCodePoint;
+        if (characters_.test(code)) return code;
+        return std::nullopt;
+    }
+    if (unicode_) return unicode_->codeOf(character);
+    return std::nullopt;
 }
 
 } // namespace lintara::cli

@@ -27,7 +27,10 @@ std::string smartJoinReport(const SmartJoinCounts &joins)
 
 std::variant<Filtered, FilterError> filterLetter(std::string input, const Options &options)
 {
-    const auto codec = TextCodec::open(options.encoding);
+    // Smart joining reads punctuation and words: it gets a double-byte code
+    // page's characters as Unicode wherever that gives the same bytes back.
+    const auto codec =
+        TextCodec::open(options.encoding, options.smart ? CharacterForm::Unicode : CharacterForm::Codes);
     if (!codec) return FilterError{"不支援的編碼: " + options.encoding};
 
     auto decoded = codec->decodeLetter(std::move(input));

@@ -59,7 +59,7 @@ Converted<std::string> encoded(std::string_view utf8, Converting<std::string> co
 
 } // namespace
 
-std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding)
+std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding, CharacterForm form)
 {
     std::unique_ptr<TextCodec> codec(new TextCodec);
     if (namesUtf8(encoding)) {
@@ -69,7 +69,7 @@ std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding)
     codec->toUtf8_ = iconv_open("UTF-8", encoding.c_str());
     codec->fromUtf8_ = iconv_open(encoding.c_str(), "UTF-8");
     if (codec->toUtf8_ == kNoConverter || codec->fromUtf8_ == kNoConverter) return nullptr;
-    codec->codePage_ = DoubleByteCodePage::open(encoding);
+    codec->codePage_ = DoubleByteCodePage::open(encoding, form);
     return codec;
 }
 
@@ -111,8 +111,9 @@ Converted<std::string> TextCodec::encodeLetter(std::string text) const
 std::string TextCodec::markerInLetter(const std::string &utf8) const
 {
     if (!codePage_) return utf8;
-    // A code page's text holds nothing but ASCII and U+F0000 and above, up to
-    // U+FFEFF: U+10FFFF never turns up in it.
+    // Written in the code page and read back as the letter is, the marker is
+    // what the letter holds where it has the same codes, whole characters
+    // only. A code page's text never holds U+10FFFF.
     const std::string nowhere = "\xF4\x8F\xBF\xBF";
     const auto written = convert(fromUtf8_, utf8);
     if (!std::holds_alternative<std::string>(written)) return nowhere;

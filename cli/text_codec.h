@@ -37,8 +37,10 @@ template <typename T> using Converted = std::variant<T, ConversionFailure>;
 // and UTF-8. Strict both ways: nothing is replaced or dropped.
 class TextCodec {
 public:
-    // Nothing when the system knows no such encoding.
-    static std::unique_ptr<TextCodec> open(const std::string &encoding);
+    // Nothing when the system knows no such encoding. `form`: how a
+    // double-byte code page's letter is given to the cleaning.
+    static std::unique_ptr<TextCodec> open(const std::string &encoding,
+                                           CharacterForm form = CharacterForm::Codes);
     ~TextCodec();
     TextCodec(const TextCodec &) = delete;
     TextCodec &operator=(const TextCodec &) = delete;
@@ -49,8 +51,8 @@ public:
 
     // Between the encoding and the text the cleaning works on: the same as
     // above, except for Big5, CP950 and Big5-HKSCS, which keep their own
-    // characters (see DoubleByteCodePage), so that a letter in them comes
-    // back byte for byte.
+    // characters in the form the codec was opened with (see
+    // DoubleByteCodePage), so that a letter in them comes back byte for byte.
     Converted<std::string> decodeLetter(std::string bytes) const;
     Converted<std::string> encodeLetter(std::string text) const;
 

@@ -31,7 +31,7 @@ TEST(Utf8Validation, FindsTheFirstIllFormedByte)
         EXPECT_EQ(firstInvalidByte(c.text), c.bad) << testing::PrintToString(c.text);
 }
 
-TEST(Big5Width, CountsEveryCharacterBeyondAsciiAsTwoBytes)
+TEST(Big5Width, CountsEachCharacterAsItsBytesInTheCodePage)
 {
     for (const auto &c : testtext::kWidthCases)
         EXPECT_EQ(big5Width(c.text), c.width) << c.text;

@@ -63,7 +63,8 @@ TEST(DoubleByteCodePages, EveryCharacterComesBackByteForByte)
         const std::vector<std::string> characters = everyCharacterOf(encoding);
         ASSERT_GT(characters.size(), 13000u) << encoding;
         // Lines of twenty characters, none a marker or a space: too long to
-        // join, nothing to strip, so the cleaning leaves every line as it is.
+        // join, nothing to strip, so the cleaning leaves every line as it is,
+        // and so does smart joining, which reads most of them as Unicode.
         // Each line starts with a plain double-byte character, so that the
         // lone single byte does not stand at a line's start.
         std::string letter;
@@ -74,12 +75,17 @@ TEST(DoubleByteCodePages, EveryCharacterComesBackByteForByte)
         for (std::size_t i = characters.size(); i % 20 != 0; ++i)
             letter += "\xA4\xA4"; // the last line as long as the others
         letter += '\n';
-        const std::string output = outputOf(letter, inEncoding(encoding));
-        const auto differ = std::mismatch(letter.begin(), letter.end(), output.begin(), output.end());
-        EXPECT_TRUE(output == letter)
-            << encoding << ": first difference at byte " << differ.first - letter.begin() << ", line "
-            << std::count(letter.begin(), differ.first, '\n') + 1 << ": "
-            << testing::PrintToString(std::string(differ.second, output.end()).substr(0, 40));
+        for (const bool smart : {false, true}) {
+            Options options = inEncoding(encoding);
+            options.smart = smart;
+            const std::string output = outputOf(letter, options);
+            const auto differ = std::mismatch(letter.begin(), letter.end(), output.begin(), output.end());
+            EXPECT_TRUE(output == letter)
+                << encoding << (smart ? ", smart" : "") << ": first difference at byte "
+                << differ.first - letter.begin() << ", line "
+                << std::count(letter.begin(), differ.first, '\n') + 1 << ": "
+                << testing::PrintToString(std::string(differ.second, output.end()).substr(0, 40));
+        }
     }
 }
 
@@ -105,6 +111,11 @@ TEST(DoubleByteCodePages, WidthsAndMarkersAreTheCodePagesOwn)
         const char *what;
         std::string encoding, marker, input, output;
     } cases[] = {
+        // 0x80 stands alone: one byte, so 1 wide.
+        {"the single byte 0x80 and eleven letters are 12 wide and join", "CP950", ">",
+         kLong + "\n\x80" + "abcdefghijk\n", kLong + "\x80" + "abcdefghijk\n"},
+        {"with twelve they are 13 wide and stay", "BIG5", ">", kLong + "\n\x80" + "abcdefghijkl\n",
+         kLong + "\n\x80" + "abcdefghijkl\n"},
         {"a line of six double-byte characters is 12 wide and joins", "BIG5-HKSCS", ">",
          kLong + "\n" + eMacron + eMacron + eMacron + eMacron + eMacron + eMacron + "\n",
          kLong + eMacron + eMacron + eMacron + eMacron + eMacron + eMacron + "\n"},

@@ -57,7 +57,7 @@ std::int64_t width(std::string_view text)
 {
     std::int64_t total = 0;
     for (const auto &c : split(text))
-        total += c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80 ? 1 : 2;
+        total += (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80) || c == "\u0080" ? 1 : 2;
     return total;
 }
 

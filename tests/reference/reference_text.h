@@ -27,7 +27,7 @@ std::int64_t find(const Characters &haystack, const Characters &needle);
 // past it.
 void remove(Characters &characters, std::int64_t position, std::int64_t count);
 
-// 1 for each character below U+0080, 2 for any other.
+// 1 for each character up to U+0080, 2 for any other.
 std::int64_t width(std::string_view text);
 
 } // namespace lintara::reference

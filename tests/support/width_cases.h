@@ -15,6 +15,7 @@ struct WidthCase {
 inline constexpr WidthCase kWidthCases[] = {
     {"", 0},         {"abc", 3}, {"中文", 4},
     {"話ㄚ？」", 8}, {"é😀", 4}, // characters Big5 lacks count as double-byte ones
+    {"a\u0080b", 3},            // U+0080 is the single byte 0x80
 };
 
 } // namespace lintara::testtext
