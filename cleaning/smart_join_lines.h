@@ -31,8 +31,9 @@ inline bool isOpeningBracket(char32_t c)
     return c == 0x300C || c == 0x300E || c == 0x300A || c == 0xFF08 || c == 0x201C || c == 0x3008 ||
            c == 0x3010 || c == 0x3014;
 }
-// Width of a character in the double-byte code page.
-inline std::int64_t charWidth(char32_t c) { return c < 0x80 ? 1 : 2; }
+// Width of a character in the double-byte code page: U+0080 stands for the
+// code page's single byte 0x80.
+inline std::int64_t charWidth(char32_t c) { return c <= 0x80 ? 1 : 2; }
 
 // Punctuation that Chinese typesetting never puts at a line start:
 // ，。、；：？！」』）》〉】〕］｝”’﹐﹑﹔﹕﹖﹗

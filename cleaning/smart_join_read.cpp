@@ -215,7 +215,7 @@ bool readIdeographEnd(Unit &u, std::string_view body)
 
 // From `i`, the start of a character of two or more bytes, skips 16-byte
 // blocks made only of such characters (no ASCII) and with no box drawing
-// (E2), adding their width: two columns for each lead byte, as the
+// (E2) nor U+0080..U+00BF (C2), adding their width: two columns for each lead byte, as the
 // byte-by-byte reading below counts them. Returns where that reading goes
 // on, possibly inside a character, whose remaining continuation bytes it
 // then passes over.
@@ -224,12 +224,15 @@ std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std:
 {
 #ifdef __SSE2__
     const __m128i boxDrawingLead = _mm_set1_epi8(static_cast<char>(0xE2));
+    const __m128i narrowLead = _mm_set1_epi8(static_cast<char>(0xC2)); // U+0080 is one column
     const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
     const __m128i one = _mm_set1_epi8(1);
     while (i + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
         if (_mm_movemask_epi8(block) != 0xFFFF) break; // an ASCII byte
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, boxDrawingLead)) != 0) break;
+        if (_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(block, boxDrawingLead), _mm_cmpeq_epi8(block, narrowLead))) != 0)
+            break;
         // Lead bytes are C0..FF: above BF, compared as signed bytes. Each
         // counts 1 in `leads`, summed across the block (without the POPCNT
         // instruction, which the baseline x86-64 lacks).
@@ -302,7 +305,7 @@ void readBody(Unit &u, std::string_view body)
             ++i;
             continue;
         }
-        width += 2;
+        width += (b == 0xC2 && i + 1 < size && bytes[i + 1] == 0x80) ? 1 : 2;
         if (b == 0xE2 && i + 2 < size && (bytes[i + 1] == 0x94 || bytes[i + 1] == 0x95) &&
             utf8::isContinuationByte(bytes[i + 2]))
             flags |= kTable; // box drawing, U+2500..U+257F

@@ -370,6 +370,14 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
     const std::string mixed = times(10, "字") + times(10, "é") + times(9, "\U0001F600") + "字";
     EXPECT_EQ(bars(smartJoin(crlf("> " + first + "|> " + mixed + "|> 尾巴。"), ">").text),
               bars(crlf(first + "|" + mixed + "尾巴。")));
+    // U+0080 stands for the code page's single byte 0x80: one column. The
+    // first line sets the column at 64 with twenty of them; counted two
+    // wide, the column would be 84 and the second line not full.
+    EXPECT_EQ(bars(smartJoin(crlf("> " + times(20, "\u0080") + times(20, "字") + "。|> " + times(31, "字") +
+                                  "|> 尾巴。"),
+                             ">")
+                       .text),
+              bars(crlf(times(20, "\u0080") + times(20, "字") + "。|" + times(31, "字") + "尾巴。")));
     // Eight full-width spaces: a blank line that nothing joins across.
     EXPECT_EQ(
         bars(smartJoin(crlf("> " + times(30, "字") + "|> " + times(8, "\u3000") + "|> 尾巴。"), ">").text),
