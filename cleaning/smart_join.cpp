@@ -48,10 +48,14 @@ void adviseHugePages([[maybe_unused]] const void *data, [[maybe_unused]] std::si
 // writes each record, from several threads for a large letter.
 class UnitArray {
 public:
+    // The memory of an earlier letter is used again when it is large
+    // enough: fresh memory costs a page fault every few kilobytes.
     void allocate(std::size_t count)
     {
-        units_ = std::make_unique_for_overwrite<Unit[]>(count);
         size_ = count;
+        if (count <= capacity_) return;
+        units_ = std::make_unique_for_overwrite<Unit[]>(count);
+        capacity_ = count;
         adviseHugePages(units_.get(), count * sizeof(Unit));
     }
     std::size_t size() const { return size_; }
@@ -64,19 +68,22 @@ public:
 private:
     std::unique_ptr<Unit[]> units_;
     std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 class SmartJoiner {
 public:
-    SmartJoiner(std::string_view text, std::string_view marker, std::size_t pieceCount)
-        : text_(text), marker_(marker), pieceCount_(pieceCount)
-    {
-    }
+    SmartJoiner(std::string_view marker, std::size_t pieceCount) : marker_(marker), pieceCount_(pieceCount) {}
 
-    // `letter` holds the text the joiner was made with; the rebuilt letter
-    // is written over it.
-    SmartJoinResult run(std::string &letter)
+    // The first reading of a letter, or a reading of the rebuilt letter
+    // again, whose line map is wanted only if it joins something.
+    enum class Reading { First, Again };
+
+    // Rebuilds `letter` over itself. A joiner can read one letter after
+    // another, keeping its memory.
+    SmartJoinResult run(std::string &letter, Reading reading)
     {
+        restart(letter);
         parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
         // Every level gets its pass, even after one that joined nothing: a
@@ -96,11 +103,25 @@ public:
         // blank comes out as it went in (as smart joining's own output does
         // when it is read again): it is not written again.
         if (counts_.total() == 0 && deepest_ == 0 && separatorsToWiden_ == 0 && linesWithTrailingBlanks_ == 0)
-            return unchanged(letter);
+            return unchanged(letter, reading);
         return build(letter);
     }
 
 private:
+    void restart(std::string_view text)
+    {
+        text_ = text;
+        lineCount_ = 0;
+        contentEnd_ = 0;
+        finalLineBreak_ = false;
+        letterFacts_ = {};
+        separatorsToWiden_ = 0;
+        linesWithTrailingBlanks_ = 0;
+        evidence_ = {};
+        deepest_ = 0;
+        counts_ = {};
+    }
+
     // One sweep over the lines: every line becomes a unit with its facts. A
     // large letter is read in pieces on all cores, since no line's facts
     // depend on another line.
@@ -422,10 +443,10 @@ private:
         u.flags &= ~kStale;
     }
 
-    SmartJoinResult unchanged(std::string &letter) const
+    SmartJoinResult unchanged(std::string &letter, Reading reading) const
     {
         SmartJoinResult result;
-        result.firstInputLine.resize(static_cast<std::size_t>(lineCount_));
+        if (reading == Reading::First) result.firstInputLine.resize(static_cast<std::size_t>(lineCount_));
         for (std::size_t i = 0; i < result.firstInputLine.size(); ++i)
             result.firstInputLine[i] = static_cast<std::int64_t>(i);
         result.text = std::move(letter);
@@ -580,13 +601,14 @@ SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker)
 
 SmartJoinResult smartJoinOneReading(std::string letter, std::string_view marker, std::size_t pieces)
 {
-    return SmartJoiner(letter, marker, pieces).run(letter);
+    return SmartJoiner(marker, pieces).run(letter, SmartJoiner::Reading::First);
 }
 
 SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces)
 {
     const bool finalLineBreak = letter.ends_with(kLineBreak);
-    SmartJoinResult result = smartJoinOneReading(std::move(letter), marker, pieces);
+    SmartJoiner joiner(marker, pieces);
+    SmartJoinResult result = joiner.run(letter, SmartJoiner::Reading::First);
     // A person who presses the button twice must see no change the second
     // time, but the passes alone do not promise it: read afresh, with its
     // quote levels gone, the rebuilt letter can show a column of its own
@@ -594,7 +616,7 @@ SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, s
     // of its own, until a reading joins nothing: most letters need one more
     // reading, none in practice more than two.
     for (int reading = 1; reading < kMaxReadings; ++reading) {
-        SmartJoinResult again = SmartJoiner(result.text, marker, pieces).run(result.text);
+        SmartJoinResult again = joiner.run(result.text, SmartJoiner::Reading::Again);
         result.text = std::move(again.text);
         if (again.joins.total() == 0) break;
         // A last line that came out empty ("> " alone) reads, the next time,

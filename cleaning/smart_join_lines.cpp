@@ -333,16 +333,29 @@ bool isSignatureSeparator(std::string_view body)
 
 namespace {
 
-// The body without its blanks at either end.
+// The body without its blanks at either end; read byte by byte, since
+// every line is asked.
 std::string_view trimmedBody(std::string_view body)
 {
+    constexpr std::string_view kFullWidthSpace = "\u3000";
     std::size_t begin = 0;
-    for (DecodedChar c = decodeAt(body, begin); c.length > 0 && isBlank(c.code); c = decodeAt(body, begin))
-        begin += c.length;
     std::size_t end = body.size();
-    for (DecodedChar c = decodeBefore(body, begin, end); c.length > 0 && isBlank(c.code);
-         c = decodeBefore(body, begin, end))
-        end -= c.length;
+    for (;;) {
+        if (begin < end && (body[begin] == ' ' || body[begin] == '\t'))
+            ++begin;
+        else if (body.substr(begin, end - begin).starts_with(kFullWidthSpace))
+            begin += kFullWidthSpace.size();
+        else
+            break;
+    }
+    for (;;) {
+        if (end > begin && (body[end - 1] == ' ' || body[end - 1] == '\t'))
+            --end;
+        else if (body.substr(begin, end - begin).ends_with(kFullWidthSpace))
+            end -= kFullWidthSpace.size();
+        else
+            break;
+    }
     return body.substr(begin, end - begin);
 }
 
