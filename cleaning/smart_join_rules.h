@@ -279,8 +279,9 @@ inline Verdict sentenceEndKeepsItsBreak(const Level &level, const Boundary &x)
 // column.
 inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, const Boundary &x)
 {
+    // Most lines are not full: that is asked first, as every line is.
+    if (((x.a.flags | x.b.flags) & kBlank) || !isFull(x.a, x.b, level.column)) return false;
     if (neverAcrossBlankOrBlockEnd(level, x) || blockStartStaysApart(x)) return false;
-    if (!isFull(x.a, x.b, level.column)) return false;
     if (letter.characterCutting && screenWidth(x.a) < level.column - 1) return false;
     // A full line that ends in one space was broken by a mailer that marks
     // its soft breaks so, whatever it ends with.
