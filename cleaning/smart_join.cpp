@@ -84,7 +84,7 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading)
     {
         restart(letter);
-        parse();
+        if (reading == Reading::First || !readOwnOutput()) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
         // Every level gets its pass, even after one that joined nothing: a
         // reply that did not need re-wrapping at its own column says nothing
@@ -155,6 +155,55 @@ private:
             evidence_.merge(piece.evidence);
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
+    }
+
+    // Reads smart joining's own output, rebuilt from the letter whose
+    // records the joiner still holds, one record per output line. A line
+    // read again has the facts its record has, less its quote prefix, unless
+    // the rebuilding changed it: a join, trailing blanks gone, the signature
+    // separator's space; only those lines are read afresh. Returns false
+    // when the output is not what those records were rebuilt into; then the
+    // letter is read as any other.
+    bool readOwnOutput()
+    {
+        finalLineBreak_ = text_.ends_with(kLineBreak);
+        contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
+        const std::vector<LineChunk> whole = splitIntoLineChunks(text_, 1);
+        lineCount_ = whole.back().firstLine + whole.back().lineCount;
+        const auto lines = static_cast<std::size_t>(lineCount_);
+        // A last line that came out empty reads as the final line break.
+        if (lines != units_.size() && lines + 1 != units_.size()) return false;
+        units_.shrink(lines);
+        glue_.assign(lines, kGlueDirect);
+        prefixLength_.assign(lines, 0);
+        letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
+        int longSoftLines = 0;
+        std::size_t start = 0;
+        for (std::size_t line = 0; line < lines; ++line) {
+            Unit &u = units_[line];
+            const std::size_t lineBreak = findLineBreak(text_, start);
+            const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
+            const bool asItWas = !(u.flags & (kRebuilt | kSignatureSeparator)) && u.trailingBlankWidth == 0 &&
+                                 u.depth < kMaxDepth;
+            if (asItWas) {
+                u.lineStart = start;
+                u.firstLine = static_cast<std::uint32_t>(line);
+                u.depth = 0;
+                u.prefixWidth = 0;
+            } else {
+                const LineChunk one{start, std::min(end + kLineBreak.size(), text_.size()),
+                                    static_cast<std::int64_t>(line), 1};
+                const PieceFacts facts = readLines(letter_, one, units_.data(), prefixLength_.data());
+                if (facts.deepest > 0) return false;
+                longSoftLines += facts.longSoftLines;
+                separatorsToWiden_ += facts.separatorsToWiden;
+                linesWithTrailingBlanks_ += facts.linesWithTrailingBlanks;
+            }
+            if (!(u.flags & kBlank)) evidence_.add(u);
+            start = end + kLineBreak.size();
+        }
+        letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
+        return true;
     }
 
     // Whether b joins onto a at the level, the units as they were before

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <string_view>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -366,36 +366,56 @@ constexpr std::size_t kMaxSignOffBytes = 40;
 
 bool isSignOff(std::string_view body)
 {
+    using namespace std::string_view_literals;
     const std::string_view text = trimmedBody(body);
     if (text.empty() || text.size() > kMaxSignOffBytes) return false;
     // A Chinese letter ends with the writer's name and a word of respect,
     // or with a wish set apart by a space.
-    for (const std::string_view end : {"敬上", "謹上", "拜上", "敬啟", "謹啟", "敬呈", "謹呈", "上"}) {
-        if (text.ends_with(end) && end.size() < text.size()) {
-            if (end != "上") return true;
-            // "上" alone only after a name set apart by a space ("小明 上").
-            const std::string_view before = text.substr(0, text.size() - end.size());
-            if (before.ends_with(' ') || before.ends_with("\u3000")) return true;
-        }
+    static constexpr std::array kRespectfulEnds = {"敬上"sv, "謹上"sv, "拜上"sv, "敬啟"sv,
+                                                   "謹啟"sv, "敬呈"sv, "謹呈"sv};
+    for (const std::string_view end : kRespectfulEnds) {
+        if (text.size() > end.size() && text.ends_with(end)) return true;
     }
-    for (const std::string_view head : {"敬祝", "順頌", "順祝", "謹祝", "此致", "祝 ", "祝\u3000"}) {
+    // "上" alone only after a name set apart by a space ("小明 上").
+    if (text.ends_with("上"sv)) {
+        const std::string_view before = text.substr(0, text.size() - "上"sv.size());
+        if (before.ends_with(' ') || before.ends_with("\u3000"sv)) return true;
+    }
+    static constexpr std::array kWishes = {"敬祝"sv, "順頌"sv, "順祝"sv,    "謹祝"sv,
+                                           "此致"sv, "祝 "sv,  "祝\u3000"sv};
+    for (const std::string_view head : kWishes) {
         if (text.starts_with(head)) return true;
     }
     // An English closing, alone on its line, with at most a comma or an
     // exclamation mark after it.
     if (!isAsciiLetter(static_cast<unsigned char>(text[0]))) return false;
-    std::string lower;
+    std::array<char, kMaxSignOffBytes> lower{};
+    std::size_t length = 0;
     for (const char c : text)
-        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    while (!lower.empty() && (lower.back() == ',' || lower.back() == '!' || lower.back() == '.'))
-        lower.pop_back();
-    for (const std::string_view closing :
-         {"best", "best regards", "best wishes", "regards", "kind regards", "warm regards", "warmest regards",
-          "thanks", "thank you", "many thanks", "thanks again", "cheers", "sincerely", "yours sincerely",
-          "yours", "yours truly", "all the best", "br", "love"}) {
-        if (lower == closing) return true;
-    }
-    return false;
+        lower[length++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    while (length > 0 && (lower[length - 1] == ',' || lower[length - 1] == '!' || lower[length - 1] == '.'))
+        --length;
+    const std::string_view closing(lower.data(), length);
+    static constexpr std::array kClosings = {"best"sv,
+                                             "best regards"sv,
+                                             "best wishes"sv,
+                                             "regards"sv,
+                                             "kind regards"sv,
+                                             "warm regards"sv,
+                                             "warmest regards"sv,
+                                             "thanks"sv,
+                                             "thank you"sv,
+                                             "many thanks"sv,
+                                             "thanks again"sv,
+                                             "cheers"sv,
+                                             "sincerely"sv,
+                                             "yours sincerely"sv,
+                                             "yours"sv,
+                                             "yours truly"sv,
+                                             "all the best"sv,
+                                             "br"sv,
+                                             "love"sv};
+    return std::find(kClosings.begin(), kClosings.end(), closing) != kClosings.end();
 }
 
 bool startsWithUrl(std::string_view body)

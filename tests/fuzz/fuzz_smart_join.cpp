@@ -233,6 +233,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const bool glued = isGluedFrom(out, pieces) || isGluedFrom(std::string(out) + "\xE3\x80\x80", pieces);
         require(separator || glued, "an output line is not its input lines glued");
     }
+    // The rebuilt letter is read again from the records it was rebuilt
+    // from; reading it as a letter of its own, again and again, gives the
+    // same.
+    std::string readAsLetters = firstReading.text;
+    for (int reading = 1; reading < 8; ++reading) {
+        SmartJoinResult again = smartJoinOneReading(readAsLetters, marker, 1);
+        readAsLetters = std::move(again.text);
+        if (again.joins.total() == 0) break;
+    }
+    require(readAsLetters == result.text, "reading the rebuilt letter from its records differs");
     if (isWellFormedUtf8(letter))
         require(smartJoin(result.text, marker).text == result.text,
                 "smart joining its own output changed it");
