@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #ifdef __linux__
@@ -383,7 +384,9 @@ private:
             const Unit *c = i + 1 < count ? &units_[i + 1] : nullptr;
             const Boundary x{
                 haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
-            const Decision decision = decide(level, x);
+            Decision decision = decide(level, x);
+            if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
+                decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
             before = a;
             haveBefore = true;
@@ -425,10 +428,11 @@ private:
                              false,
                              false,
                              inSignature};
+            const std::uint8_t glue = widthGlue(letterFacts_, a, b, false);
             const bool joins = !((a.flags | b.flags) & kBlank) && b.depth <= a.depth && !inSignature &&
                                !startsBlockHere(x) && !endsBlockHere(x) &&
-                               ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b));
-            const std::uint8_t glue = widthGlue(letterFacts_, a, b, false);
+                               ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
+                               !joinReadsAsQuote(units_[kept - 1], b, glue);
             before = a;
             haveBefore = true;
             a = b;
@@ -440,6 +444,37 @@ private:
             join(units_[kept - 1], b, {JoinKind::Strong, glue});
         }
         units_.shrink(kept);
+    }
+
+    // Whether gluing b onto `into` would make a line that starts like a
+    // quote prefix: a line shorter than the marker ends in its first
+    // characters, and b brings the rest ("＞" + "：" with the marker "＞：").
+    // Read again, such a line would lose its start as a marker.
+    bool joinReadsAsQuote(const Unit &into, const Unit &b, std::uint8_t glue) const
+    {
+        const std::string_view marker = marker_.text;
+        // A body longer than this starts as it would alone, and no body
+        // starts with a quote prefix.
+        const std::size_t reach = marker.size() + 3;
+        if (marker.empty() || into.width > 2 * reach) return false;
+        std::string start;
+        std::size_t lineStart = into.lineStart;
+        for (std::int64_t line = into.firstLine; line <= std::int64_t{b.firstLine}; ++line) {
+            const std::size_t lineBreak = findLineBreak(text_, lineStart);
+            const std::size_t lineEnd = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
+            const std::uint8_t lineGlue = line == std::int64_t{b.firstLine} ? glue : glue_[line];
+            if (line > into.firstLine) {
+                if (lineGlue & kGlueTrim)
+                    while (!start.empty() && start.back() == ' ')
+                        start.pop_back();
+                if (lineGlue & kGlueSpace) start += ' ';
+            }
+            const std::size_t bodyBegin = letter_.bodyBegin(line, lineStart, lineEnd);
+            start.append(text_.substr(bodyBegin, lineEnd - bodyBegin));
+            if (start.size() > reach + 4) break;
+            lineStart = lineEnd + kLineBreak.size();
+        }
+        return parseQuotePrefix(start, marker_).depth > 0;
     }
 
     void join(Unit &into, const Unit &b, Decision decision)

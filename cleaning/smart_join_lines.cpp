@@ -280,9 +280,15 @@ QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &quoteMark
         break;
     }
     if (prefix.depth == 0) return prefix;
+    // One space after the last marker goes with it, unless the body would
+    // then start with three spaces and a marker ("    > x" after it): read
+    // again, the rebuilt line would lose that marker as a quote.
     if (at < line.size() && line[at] == ' ') {
-        ++at;
-        ++spaces;
+        const std::string_view rest = line.substr(at + 1);
+        if (!(rest.starts_with("   ") && rest.substr(3).starts_with(marker))) {
+            ++at;
+            ++spaces;
+        }
     }
     prefix.length = at;
     prefix.width = spaces + prefix.depth * quoteMarker.width;

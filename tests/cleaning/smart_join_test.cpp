@@ -305,6 +305,11 @@ TEST(SmartJoin, KeepsIndentationAndTakesOnlyOneSpaceAfterTheMarkers)
     const SmartJoinResult result =
         smartJoin(crlf(">     code();|   >  > 　　段落|>>x|    > not a quote"), ">");
     EXPECT_EQ(bars(result.text), bars(crlf("    code();|　　段落|x|    > not a quote")));
+    // Four spaces before a marker after the prefix: the space stays, so
+    // that the line does not read as quoted when it is read again.
+    const SmartJoinResult fourSpaces = smartJoin(crlf(">    > x|"), ">");
+    EXPECT_EQ(bars(fourSpaces.text), bars(crlf("    > x|")));
+    EXPECT_EQ(smartJoin(fourSpaces.text, ">").text, fourSpaces.text);
 }
 
 TEST(SmartJoin, EmptyMarkerRecognisesNoPrefix)
@@ -388,6 +393,10 @@ TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
 {
     const SmartJoinResult marker = smartJoin(crlf("》》 第一行|》 第二行"), "》");
     EXPECT_EQ(bars(marker.text), bars(crlf("第一行|第二行")));
+    // Closing punctuation would continue the line before, but together
+    // they would start with the marker and read as a quote the next time.
+    const SmartJoinResult wouldQuote = smartJoin(crlf("＞|：好的"), "＞：");
+    EXPECT_EQ(bars(wouldQuote.text), bars(crlf("＞|：好的")));
 
     const std::string bytes = "> \xFF\xE6\x88 abc\xE3|> \x80\x80";
     const SmartJoinResult result = smartJoin(crlf(bytes), ">");

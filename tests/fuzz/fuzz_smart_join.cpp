@@ -57,7 +57,8 @@ struct InputLine {
     int depth = 0;
 };
 
-// Groups of up to three spaces and the marker, then at most one space.
+// Groups of up to three spaces and the marker, then at most one space (not
+// one that leaves three spaces and a marker at the body's start).
 InputLine readLine(std::string_view line, std::string_view marker)
 {
     InputLine read{line, 0};
@@ -71,7 +72,9 @@ InputLine readLine(std::string_view line, std::string_view marker)
         at += spaces + marker.size();
         ++read.depth;
     }
-    if (read.depth > 0 && at < line.size() && line[at] == ' ') ++at;
+    if (read.depth > 0 && at < line.size() && line[at] == ' ' &&
+        !(line.substr(at + 1).starts_with("   ") && line.substr(at + 4).starts_with(marker)))
+        ++at;
     read.body = line.substr(at);
     return read;
 }
