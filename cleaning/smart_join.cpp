@@ -216,7 +216,7 @@ private:
         if (const Verdict v = attributionCutBeforeItsLastWord(letter, level, x)) return *v;
         if (const Verdict v = attributionAddressMovedDown(level, x)) return *v;
         if (const Verdict v = flowedBreakBeforeAnUnsplittableRun(letter, level, x)) return *v;
-        if (const Verdict v = blockStartStaysApart(x)) return *v;
+        if (const Verdict v = blockStartStaysApart(level, x)) return *v;
         if (const Verdict v = flowedSoftBreak(letter, x)) return *v;
         if (level.column < kMinWrapColumn) return keepApart();
         if (!isFull(x.a, x.b, level.column)) return keepApart();
@@ -225,7 +225,10 @@ private:
         // narrower than that ended where its author pressed Enter.
         const std::int64_t aWidth = screenWidth(x.a);
         if (letter.characterCutting && aWidth < level.column - 1) return keepApart();
-        const Decision strong{JoinKind::Strong, widthGlue(letter, x.a, x.b, aWidth >= level.column)};
+        const bool cutAtColumn = aWidth >= level.column;
+        const Decision strong{JoinKind::Strong, readsWithoutCopiedIndentation(level, x)
+                                                    ? copiedIndentationGlue(letter, x.a, x.b, cutAtColumn)
+                                                    : widthGlue(letter, x.a, x.b, cutAtColumn)};
         if (const Verdict v = closingPunctuationContinues(strong, x)) return *v;
         // Without witnesses the column is only the widest line's width, and
         // the level is left as it came.
@@ -299,32 +302,29 @@ private:
     // wraps show it.
     Level measureLevel(std::int64_t pass, Measure measure) const
     {
-        Level level;
-        level.pass = pass;
-        level.column = evidence_.column(letterFacts_.characterCutting);
+        Level level = atColumn(pass, evidence_.column(letterFacts_.characterCutting));
         Witnesses found = witnesses(level);
         // Kinsoku lets closing punctuation hang past the column: the
         // narrower column holds when two lines break at it.
         const std::int64_t hanging = evidence_.hangingColumn(letterFacts_.characterCutting);
         if (hanging > 0 && hanging != level.column) {
-            Level narrower = level;
-            narrower.column = hanging;
+            const Level narrower = atColumn(pass, hanging);
             const Witnesses atHanging = witnesses(narrower);
             if (atHanging.count >= 2) {
                 level = narrower;
                 found = atHanging;
             }
         }
-        // The widest line may be one an earlier pass rebuilt: then the next
-        // widest may be this level's column.
         if (measure == Measure::Afresh) {
             level.evidence = level.twoWitnesses = found.count >= 2;
             return level;
         }
+        // The widest line may be one an earlier pass rebuilt: then the next
+        // widest may be this level's column.
         if (!found.enough() && evidence_.widestOnlyRebuilt()) {
-            Level narrower = level;
-            narrower.column = evidence_.nextWidestBelow(level.column);
-            if (narrower.column >= kMinWrapColumn) {
+            const std::int64_t next = evidence_.nextWidestBelow(level.column);
+            if (next >= kMinWrapColumn) {
+                const Level narrower = atColumn(pass, next);
                 const Witnesses atNext = witnesses(narrower);
                 if (atNext.enough()) {
                     level = narrower;
@@ -334,8 +334,36 @@ private:
         }
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
-        if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
         return level;
+    }
+
+    // The level of pass `pass` at `column`, before its witnesses are
+    // counted: what its lines show of the way they were continued.
+    Level atColumn(std::int64_t pass, std::int64_t column) const
+    {
+        Level level;
+        level.pass = pass;
+        level.column = column;
+        if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
+        level.copiedIndentations = copiedIndentations(level);
+        return level;
+    }
+
+    // Continuations that repeat the indentation of a full line that ends in
+    // a cut: how many, up to two.
+    int copiedIndentations(const Level &level) const
+    {
+        int found = 0;
+        forEachBoundary([&](const Boundary &x) {
+            const Unit &a = x.a;
+            const Unit &b = x.b;
+            if (b.indent >= 2 && b.indent == a.indent && b.depth == a.depth && (a.flags & kLastIdeograph) &&
+                !((a.flags | b.flags) & kBlank) && !(b.flags & kBlockAfterIndent) &&
+                isFull(a, b, level.column))
+                ++found;
+            return found < 2;
+        });
+        return found;
     }
 
     // Two or more lines at the column followed by a line one marker
@@ -481,7 +509,8 @@ private:
     {
         const std::int64_t width = std::int64_t{into.width} -
                                    ((decision.glue & kGlueTrim) ? std::int64_t{into.trailingSpaces} : 0) +
-                                   ((decision.glue & kGlueSpace) ? 1 : 0) + b.width;
+                                   ((decision.glue & kGlueSpace) ? 1 : 0) + b.width -
+                                   ((decision.glue & kGlueDropIndent) ? std::int64_t{b.indent} : 0);
         into.width = saturated<std::uint32_t>(width);
         // b is not blank, so the end of the joined text is b's end.
         into.trailingBlankWidth = b.trailingBlankWidth;

@@ -149,6 +149,7 @@ void readEnd(Unit &u, BackwardText text)
     if (c == kEllipsis) u.flags |= kLastEllipsis;
     if (c == kDash) u.flags |= kLastDash;
     if (c == U':' || c == U'：') u.flags |= kLastColon;
+    if (c == U',' || c == U'，') u.flags |= kLastComma;
     if (c == U'.' || c == U',' || c == U';' || c == U'!' || c == U'?') u.flags |= kLastLatinStop;
     if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
     bool ranOut = false;
@@ -329,7 +330,18 @@ void readBody(Unit &u, std::string_view body)
     if (isSignOff(body)) flags |= kSignOff;
     if (startsWithUrl(body)) flags |= kStartsWithUrl;
 
-    const DecodedChar first = decodeAt(body, 0);
+    // An indentation of two or more spaces may be one a wrapper copied onto
+    // a continuation: the first character's facts are those after it.
+    std::size_t indent = 0;
+    while (indent < body.size() && body[indent] == ' ')
+        ++indent;
+    u.indent = saturated<std::uint8_t>(static_cast<std::int64_t>(indent));
+    const std::string_view head = indent >= 2 && indent < body.size() ? body.substr(indent) : body;
+    if (head.size() < body.size()) {
+        flags |= kFirstSpace;
+        if (startsBlockHead(head)) flags |= kBlockAfterIndent;
+    }
+    const DecodedChar first = decodeAt(head, 0);
     const char32_t c = first.code;
     if (first.length > 0) {
         if (isCjk(c)) flags |= kFirstCjk;
@@ -349,7 +361,8 @@ void readBody(Unit &u, std::string_view body)
     std::int64_t firstUnit = 0;
     if (isLatin(c)) {
         flags |= kFirstUnitIsWord;
-        while (static_cast<std::size_t>(firstUnit) < size && isLatin(bytes[firstUnit]))
+        const auto *headBytes = reinterpret_cast<const unsigned char *>(head.data());
+        while (static_cast<std::size_t>(firstUnit) < head.size() && isLatin(headBytes[firstUnit]))
             ++firstUnit;
     } else if (first.length > 0) {
         firstUnit = charWidth(c);
@@ -357,14 +370,14 @@ void readBody(Unit &u, std::string_view body)
         // An opening bracket never ends a line: a wrapper moves it down
         // together with the character after it.
         if (isOpeningBracket(c)) {
-            const DecodedChar d = decodeAt(body, next);
+            const DecodedChar d = decodeAt(head, next);
             if (d.length > 0 && !isBlank(d.code)) {
                 firstUnit += charWidth(d.code);
                 next += d.length;
             }
         }
-        for (DecodedChar d = decodeAt(body, next); d.length > 0 && isClosing(d.code);
-             d = decodeAt(body, next)) {
+        for (DecodedChar d = decodeAt(head, next); d.length > 0 && isClosing(d.code);
+             d = decodeAt(head, next)) {
             firstUnit += charWidth(d.code);
             next += d.length;
         }

@@ -31,6 +31,9 @@ struct Level {
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
+    // Continuations that repeat their line's indentation, after a line that
+    // ends in a cut: none, one, or two and more (then also after a comma).
+    int copiedIndentations = 0;
 };
 
 enum class JoinKind : std::uint8_t { None, Width, Strong, Flowed };
@@ -109,6 +112,14 @@ inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Un
         return cut ? kGlueDirect : kGlueSpace;
     }
     return kGlueDirect;
+}
+
+// How a continuation whose copied indentation goes is glued: as if it
+// started where its text does.
+inline std::uint8_t copiedIndentationGlue(const LetterFacts &letter, const Unit &a, Unit b, bool cutAtColumn)
+{
+    b.flags &= ~std::uint64_t{kFirstSpace};
+    return widthGlue(letter, a, b, cutAtColumn) | kGlueDropIndent;
 }
 
 // b's first unit would not have fitted after a: the mailer had to break.
@@ -192,14 +203,29 @@ inline Verdict flowedBreakBeforeAnUnsplittableRun(const LetterFacts &letter, con
     return kUndecided;
 }
 
+// Some wrappers repeat a line's indentation on its continuation. Once a
+// level shows that after a line that ends in a cut, a line indented as the
+// line before it is read without that indentation, and so starts no block;
+// where it shows it twice, also after a line that ends in a comma.
+inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (level.copiedIndentations == 0 || b.indent < 2 || b.indent != a.indent || b.depth != a.depth)
+        return false;
+    if (b.flags & kBlockAfterIndent) return false;
+    if (a.flags & kLastIdeograph) return true;
+    return level.copiedIndentations >= 2 && (a.flags & kLastComma);
+}
+
 // A line that starts a block stays on its own. But a wrapper that breaks
 // between any two Chinese characters can leave a few characters and a colon
 // at the start of a line ("備的東西有：") that read like a label: after a
 // line that ends inside a phrase, with no punctuation, it is the rest of
 // that phrase.
-inline Verdict blockStartStaysApart(const Boundary &x)
+inline Verdict blockStartStaysApart(const Level &level, const Boundary &x)
 {
-    if (!startsBlockHere(x)) return kUndecided;
+    if (!startsBlockHere(x) || readsWithoutCopiedIndentation(level, x)) return kUndecided;
     const bool endsInsidePhrase =
         (x.a.flags & kLastCjk) && x.a.closingTailWidth == 0 && !(x.a.flags & kEndsSentence);
     if ((x.b.flags & kLabelHead) && endsInsidePhrase && !isTableRow(x.b, &x.a, x.after)) return kUndecided;
@@ -281,7 +307,7 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
 {
     // Most lines are not full: that is asked first, as every line is.
     if (((x.a.flags | x.b.flags) & kBlank) || !isFull(x.a, x.b, level.column)) return false;
-    if (neverAcrossBlankOrBlockEnd(level, x) || blockStartStaysApart(x)) return false;
+    if (neverAcrossBlankOrBlockEnd(level, x) || blockStartStaysApart(level, x)) return false;
     if (letter.characterCutting && screenWidth(x.a) < level.column - 1) return false;
     // A full line that ends in one space was broken by a mailer that marks
     // its soft breaks so, whatever it ends with.

@@ -43,6 +43,9 @@ enum Glue : std::uint8_t {
     kGlueDirect = 0,
     kGlueTrim = 1,  // the trailing spaces of the text before are dropped
     kGlueSpace = 2, // one space goes between
+    // The line's leading spaces go: a wrapper copied its line's indentation
+    // onto it.
+    kGlueDropIndent = 4,
 };
 
 // Facts of a unit, one bit each. 64 of them: there is room for the next
@@ -64,6 +67,10 @@ enum UnitFlag : std::uint64_t {
     kFirstLowercase = 1ull << 11,
     kStartsWithUrl = 1ull << 12, // "https://…", "www.…"
     kSignOff = 1ull << 13,       // a short closing line: "學生 小明 敬上", "Best regards"
+    // Indented by two or more spaces, the text after them starts a block
+    // too. (The other facts of the first character are those of the text
+    // after such an indentation.)
+    kBlockAfterIndent = 1ull << 14,
     // Facts of the whole text, combined at a join.
     kBlank = 1ull << 16,
     kTable = 1ull << 17,  // box drawing or a tab
@@ -89,6 +96,7 @@ enum UnitFlag : std::uint64_t {
     // The text ends in an ideograph: where wrappers cut, and typists seldom
     // stop.
     kLastIdeograph = 1ull << 35,
+    kLastComma = 1ull << 37, // "，" or ","
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1ull << 36,
@@ -98,9 +106,9 @@ enum UnitFlag : std::uint64_t {
     kRebuilt = 1ull << 42,    // a pass joined something onto it
 };
 
-inline constexpr std::uint64_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
-                                            kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
-                                            kLastColon | kLastLatinStop | kLastIdeograph | kEndNeedsMore;
+inline constexpr std::uint64_t kTailFlags =
+    kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk | kLastLatin | kLastDigit |
+    kLastEllipsis | kLastDash | kLastColon | kLastLatinStop | kLastIdeograph | kLastComma | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';
@@ -123,7 +131,8 @@ struct Unit {
     std::uint8_t firstUnitWidth;
     // Quote depth; a line quoted kMaxDepth times or more never joins.
     std::uint8_t depth;
-    std::uint8_t spare;
+    // Leading ASCII spaces of the first line's body.
+    std::uint8_t indent;
 };
 static_assert(sizeof(Unit) == 32);
 // Trivial, so that the array of millions of them is not cleared before the
@@ -174,12 +183,20 @@ struct Letter {
     // Per input line: the length of its quote prefix, as the parse found it.
     const std::uint8_t *prefixLength = nullptr;
 
-    // Where the body of `line`, [lineStart, lineEnd), starts.
+    // Where the body of `line`, [lineStart, lineEnd), starts; without its
+    // indentation where a join dropped it.
     std::size_t bodyBegin(std::int64_t line, std::size_t lineStart, std::size_t lineEnd) const
     {
         const std::uint8_t known = prefixLength[line];
-        if (known != kPrefixReadAgain) return lineStart + known;
-        return lineStart + parseQuotePrefix(text.substr(lineStart, lineEnd - lineStart), *marker).length;
+        std::size_t begin =
+            known != kPrefixReadAgain
+                ? lineStart + known
+                : lineStart + parseQuotePrefix(text.substr(lineStart, lineEnd - lineStart), *marker).length;
+        if (glue[line] & kGlueDropIndent) {
+            while (begin < lineEnd && text[begin] == ' ')
+                ++begin;
+        }
+        return begin;
     }
 };
 

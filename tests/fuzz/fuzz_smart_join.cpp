@@ -5,8 +5,9 @@
 // independent reading of the quote prefixes:
 //   - every output line is its input lines' bodies in order, with nothing
 //     changed but the spaces at a join (the trailing spaces before it
-//     dropped or kept, at most one added), the line's trailing blanks, and
-//     the space of the signature separator "-- ";
+//     dropped or kept, at most one added, the leading spaces after it
+//     kept or dropped), the line's trailing blanks, and the space of the
+//     signature separator "-- ";
 //   - no join across a blank line; in the first reading, none into a deeper
 //     quote;
 //   - firstInputLine numbers the output lines' first input lines, rising
@@ -134,32 +135,35 @@ bool isGluedFrom(std::string_view out, const std::vector<std::string_view> &piec
     for (std::size_t j = 0; j < pieces.size(); ++j) {
         std::vector<char> next(out.size() + 1, 0);
         const bool last = j + 1 == pieces.size();
-        const std::string_view core =
-            last ? withoutTrailingBlanks(pieces[j]) : withoutTrailingSpaces(pieces[j]);
-        const std::string_view spaces = last ? std::string_view{} : pieces[j].substr(core.size());
-        for (std::size_t at = 0; at <= out.size(); ++at) {
-            if (!reachable[at] || out.compare(at, core.size(), core) != 0) continue;
-            const std::size_t end = at + core.size();
-            if (last) {
-                next[end] = 1;
-                continue;
-            }
-            next[end] = 1;
-            if (end < out.size() && out[end] == ' ') next[end + 1] = 1;
-            if (out.compare(end, spaces.size(), spaces) == 0) next[end + spaces.size()] = 1;
-        }
-        // A join made when the rebuilt letter was read again comes after
-        // the piece lost all its trailing blanks, tabs and full-width
-        // spaces too.
-        if (!last) {
-            const std::string_view bare = withoutTrailingBlanks(pieces[j]);
+        const auto advance = [&](std::string_view piece) {
+            const std::string_view core = last ? withoutTrailingBlanks(piece) : withoutTrailingSpaces(piece);
+            const std::string_view spaces = last ? std::string_view{} : piece.substr(core.size());
             for (std::size_t at = 0; at <= out.size(); ++at) {
-                if (!reachable[at] || out.compare(at, bare.size(), bare) != 0) continue;
-                const std::size_t end = at + bare.size();
+                if (!reachable[at] || out.compare(at, core.size(), core) != 0) continue;
+                const std::size_t end = at + core.size();
                 next[end] = 1;
+                if (last) continue;
                 if (end < out.size() && out[end] == ' ') next[end + 1] = 1;
+                if (out.compare(end, spaces.size(), spaces) == 0) next[end + spaces.size()] = 1;
             }
-        }
+            // A join made when the rebuilt letter was read again comes after
+            // the piece lost all its trailing blanks, tabs and full-width
+            // spaces too.
+            if (!last) {
+                const std::string_view bare = withoutTrailingBlanks(piece);
+                for (std::size_t at = 0; at <= out.size(); ++at) {
+                    if (!reachable[at] || out.compare(at, bare.size(), bare) != 0) continue;
+                    const std::size_t end = at + bare.size();
+                    next[end] = 1;
+                    if (end < out.size() && out[end] == ' ') next[end + 1] = 1;
+                }
+            }
+        };
+        advance(pieces[j]);
+        // A continuation whose wrapper copied its line's indentation onto it
+        // comes without its leading spaces.
+        const std::size_t leading = pieces[j].find_first_not_of(' ');
+        if (j > 0 && leading != std::string_view::npos && leading > 0) advance(pieces[j].substr(leading));
         reachable.swap(next);
     }
     return reachable[out.size()] != 0;

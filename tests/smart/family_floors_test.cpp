@@ -40,17 +40,17 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.940,   // today 94.45 % restored
+                                                       0.944,   // today 94.90 % restored
                                                        0.0055}; // today 0.467 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.948,   // today 95.35 %
-                                                        0.0037}; // today 0.311 %
+                                                        0.952,   // today 95.69 %
+                                                        0.0040}; // today 0.344 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.927,   // today 93.22 %
+                                         0.928,   // today 93.36 %
                                          0.0054}; // today 0.458 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.932,   // today 93.78 %
+                                              0.961,   // today 96.64 %
                                               0.0026}; // today 0.221 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
                                                 0.966,   // today 97.15 %
