@@ -118,6 +118,7 @@ private:
         letterFacts_ = {};
         separatorsToWiden_ = 0;
         linesWithTrailingBlanks_ = 0;
+        indentedLines_ = 0;
         evidence_ = {};
         deepest_ = 0;
         counts_ = {};
@@ -153,6 +154,7 @@ private:
             longSoftLines += piece.longSoftLines;
             separatorsToWiden_ += piece.separatorsToWiden;
             linesWithTrailingBlanks_ += piece.linesWithTrailingBlanks;
+            indentedLines_ += piece.indentedLines;
             evidence_.merge(piece.evidence);
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
@@ -200,7 +202,10 @@ private:
                 separatorsToWiden_ += facts.separatorsToWiden;
                 linesWithTrailingBlanks_ += facts.linesWithTrailingBlanks;
             }
-            if (!(u.flags & kBlank)) evidence_.add(u);
+            if (!(u.flags & kBlank)) {
+                evidence_.add(u);
+                if (u.indent >= 2) ++indentedLines_;
+            }
             start = end + kLineBreak.size();
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
@@ -345,7 +350,7 @@ private:
         level.pass = pass;
         level.column = column;
         if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
-        level.copiedIndentations = copiedIndentations(level);
+        if (indentedLines_ > 1) level.copiedIndentations = copiedIndentations(level);
         return level;
     }
 
@@ -690,7 +695,8 @@ private:
     // longer, as "-- ".
     std::int64_t separatorsToWiden_ = 0;
     std::int64_t linesWithTrailingBlanks_ = 0;
-    ColumnEvidence evidence_; // for the next pass's column
+    std::int64_t indentedLines_ = 0; // non-blank, by two or more spaces
+    ColumnEvidence evidence_;        // for the next pass's column
     std::int64_t deepest_ = 0;
     SmartJoinCounts counts_;
 };

@@ -375,6 +375,13 @@ bool isSignOff(std::string_view body)
     using namespace std::string_view_literals;
     const std::string_view text = trimmedBody(body);
     if (text.empty() || text.size() > kMaxSignOffBytes) return false;
+    // Every closing below ends in 上, 啟 or 呈, starts with 敬, 順, 謹, 此
+    // or 祝, or starts with an ASCII letter: most lines are ruled out by
+    // their first and last bytes.
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const bool mayEnd = text.size() >= 3 && (byte(text.size() - 3) == 0xE4 || byte(text.size() - 3) == 0xE5);
+    const bool mayStart = byte(0) >= 0xE6 || isAsciiLetter(byte(0));
+    if (!mayEnd && !mayStart) return false;
     // A Chinese letter ends with the writer's name and a word of respect,
     // or with a wish set apart by a space.
     static constexpr std::array kRespectfulEnds = {"敬上"sv, "謹上"sv, "拜上"sv, "敬啟"sv,

@@ -432,6 +432,7 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         if (u.trailingBlankWidth > 0 && !((u.flags & kSignatureSeparator) && body == "-- "))
             ++facts.linesWithTrailingBlanks;
         if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
+        if (u.indent >= 2 && !(u.flags & kBlank)) ++facts.indentedLines;
         if (!(u.flags & kBlank)) facts.evidence.add(u);
         units[static_cast<std::size_t>(line)] = u;
         start = end + kLineBreak.size();

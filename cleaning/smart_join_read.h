@@ -23,6 +23,8 @@ struct PieceFacts {
     // Lines with trailing blanks, which the rebuilt letter loses (the
     // separator "-- " aside).
     std::int64_t linesWithTrailingBlanks = 0;
+    // Lines indented by two or more spaces.
+    std::int64_t indentedLines = 0;
     ColumnEvidence evidence; // every non-blank line's, for the first pass
 };
 
