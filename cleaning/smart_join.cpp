@@ -84,8 +84,9 @@ public:
     // another, keeping its memory.
     SmartJoinResult run(std::string &letter, Reading reading)
     {
+        const bool rebuiltWithFinalLineBreak = finalLineBreak_;
         restart(letter);
-        if (reading == Reading::First || !readOwnOutput()) parse();
+        if (reading == Reading::First || !readOwnOutput(rebuiltWithFinalLineBreak)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
         // Every level gets its pass, even after one that joined nothing: a
         // reply that did not need re-wrapping at its own column says nothing
@@ -167,15 +168,14 @@ private:
     // separator's space; only those lines are read afresh. Returns false
     // when the output is not what those records were rebuilt into; then the
     // letter is read as any other.
-    bool readOwnOutput()
+    bool readOwnOutput(bool rebuiltWithFinalLineBreak)
     {
+        if (text_.empty() || units_.size() == 0) return false;
         finalLineBreak_ = text_.ends_with(kLineBreak);
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
-        const std::vector<LineChunk> whole = splitIntoLineChunks(text_, 1);
-        lineCount_ = whole.back().firstLine + whole.back().lineCount;
-        const auto lines = static_cast<std::size_t>(lineCount_);
         // A last line that came out empty reads as the final line break.
-        if (lines != units_.size() && lines + 1 != units_.size()) return false;
+        const std::size_t lines = units_.size() - (finalLineBreak_ && !rebuiltWithFinalLineBreak ? 1 : 0);
+        lineCount_ = static_cast<std::int64_t>(lines);
         units_.shrink(lines);
         glue_.assign(lines, kGlueDirect);
         prefixLength_.assign(lines, 0);
