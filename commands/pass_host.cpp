@@ -1,4 +1,6 @@
-#include "cleaning/pass_host.h"
+#include "commands/pass_host.h"
+
+#include "commands/pass_messages.h"
 
 #include "cleaning/join_pass.h"
 #include "cleaning/join_until_stable.h"

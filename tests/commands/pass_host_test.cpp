@@ -1,4 +1,4 @@
-#include "cleaning/pass_host.h"
+#include "commands/pass_host.h"
 
 #include "tests/support/test_text.h"
 
