@@ -21,6 +21,8 @@
 
 #include "cleaning/line_breaks.h"
 
+#include "lintara_version.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
@@ -173,7 +175,7 @@ void TForm1::FormCreate()
     // the area only to clear it again (that cost a good part of start-up).
     DemoText = demoLetterOfWindowDefinition();
     Memo1->clear();
-    setWindowTitle(QStringLiteral("Lintara v1.3版(FreeWare)"));
+    setWindowTitle(QStringLiteral("Lintara v%1版(FreeWare)").arg(QLatin1StringView(kShortVersion)));
 }
 
 // ---- Commands -------------------------------------------------------------
