@@ -168,6 +168,7 @@ check "the large letter's keeper ends once another program copies" wait_until 5 
 # notes that it was started tells.
 mkdir "$scratch/noting"
 cp "$program" "$scratch/noting/lintara"
+# shellcheck disable=SC2016 # $0 is the written keeper's own name, when it runs
 printf '#!/bin/sh\ntouch "$0.started"\n' > "$scratch/noting/lintara-clipboard-keeper"
 chmod +x "$scratch/noting/lintara-clipboard-keeper"
 /usr/bin/python3 "$(dirname "$0")/clipboard_manager.py" > "$scratch/manager.log" 2>&1 &

@@ -14,7 +14,7 @@ source "$here/x11_session.sh"
 program=$1
 scratch=$(mktemp -d)
 cleanup() {
-    kill ${lintara:-} ${weston:-} 2> /dev/null
+    kill "${lintara:-}" "${weston:-}" 2> /dev/null
     stop_x_session
     rm -rf "$scratch"
 }
