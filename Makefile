@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 300
 # make test fuzzes for this long before running the test suite.
 TEST_FUZZ_SECONDS ?= 60
 
-.PHONY: all deps format-check build run test bench fuzz fuzz-build fuzz-run install package sanitize-build clean
+.PHONY: all deps format-check shellcheck layer-check build run test bench fuzz fuzz-build fuzz-run install package sanitize-build clean
 
 all: build
 
@@ -34,19 +34,19 @@ run: build
 	fi
 	@$(BUILD)/lintara
 
-test: format-check build fuzz-build sanitize-build
+test: format-check shellcheck layer-check build fuzz-build sanitize-build
 	@echo "== fuzzing the cleaning core for $(TEST_FUZZ_SECONDS) s =="
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	@echo "== the core, lintara-clean and the widget tests under AddressSanitizer and UBSan =="
 	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-		ctest --test-dir $(ASAN_BUILD) -R '^(cleaning_tests|cli_tests|cli_pipe_tests|ui_tests)$$' --output-on-failure
+		ctest --test-dir $(ASAN_BUILD) -R '^((cleaning|commands|cli)_tests\.|(cli_pipe|ui)_tests$$)' --output-on-failure
 	@echo "== all tests =="
 	@ctest --test-dir $(BUILD) --output-on-failure
 
 # A separate build with the sanitizers, of what the tests above exercise.
 sanitize-build: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLINTARA_SANITIZE=ON -DLINTARA_WERROR=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target cleaning_tests cli_tests ui_tests lintara-clean
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target cleaning_tests commands_tests cli_tests ui_tests lintara-clean
 
 fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DLINTARA_FUZZ=ON -DBUILD_TESTING=OFF \
@@ -72,6 +72,22 @@ fuzz-run:
 # does not, with the difference shown.
 format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# Every shell script (a file whose first line names sh or bash) passes
+# shellcheck; .shellcheckrc lets it follow what they source.
+# TODO: tests/e2e/x11_session.sh, tests/e2e/window_manager_test.sh and
+# scripts/install-deps are left out while the window-manager work changes
+# them; take SHELLCHECK_LATER out once it has landed and they pass.
+SHELLCHECK_LATER := tests/e2e/x11_session.sh tests/e2e/window_manager_test.sh scripts/install-deps
+shellcheck: deps
+	@git ls-files -z | xargs -0 awk 'FNR == 1 { if (/^#!\/bin\/(ba)?sh|^# shellcheck shell=/) print FILENAME; nextfile }' \
+		| grep -vxF $(SHELLCHECK_LATER:%=-e %) | xargs shellcheck
+
+# Includes run one way, down the layers: ui/ and cli/ over commands/ over
+# cleaning/. make test stops at an include that reaches up.
+layer-check:
+	@! git grep -n -E '#include "(commands|ui|cli)/' -- cleaning/ || { echo "cleaning/ includes a layer above it"; exit 1; }
+	@! git grep -n -E '#include "(ui|cli)/' -- commands/ || { echo "commands/ includes a layer above it"; exit 1; }
 
 PREFIX ?= /usr/local
 install: build

@@ -100,6 +100,4 @@ JoinOutcome joinShortLines(std::string text, const ProgressCallback &progress)
     return outcome;
 }
 
-std::string joinMessage(std::int64_t joins) { return "這次整理了" + std::to_string(joins) + "行!!"; }
-
 } // namespace lintara

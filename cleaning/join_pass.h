@@ -39,7 +39,4 @@ inline constexpr std::int64_t kMostBytesOfShortLine = 2 * kWidestShortLine;
 // One linear sweep, rewriting the text in place (pass it with std::move).
 JoinOutcome joinShortLines(std::string text, const ProgressCallback &progress = {});
 
-// "這次整理了3行!!"
-std::string joinMessage(std::int64_t joins);
-
 } // namespace lintara

@@ -39,14 +39,4 @@ StripOutcome stripQuoteMarkers(std::string text, std::string_view marker, const 
     return {std::move(text), cycles};
 }
 
-std::string stripMessage(std::int64_t cycles, std::string_view marker)
-{
-    std::string message = "總共吃了";
-    message += std::to_string(cycles);
-    message += "個 '";
-    message += marker;
-    message += "'";
-    return message;
-}
-
 } // namespace lintara

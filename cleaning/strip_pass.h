@@ -30,7 +30,4 @@ std::string markerFromField(std::string_view fieldText);
 StripOutcome stripQuoteMarkers(std::string text, std::string_view marker,
                                const ProgressCallback &progress = {});
 
-// "總共吃了42個 '>'"
-std::string stripMessage(std::int64_t cycles, std::string_view marker);
-
 } // namespace lintara

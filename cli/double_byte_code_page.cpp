@@ -1,11 +1,10 @@
 #include "cli/double_byte_code_page.h"
 
+#include "cli/iconv_converter.h"
+
 #include "cleaning/utf8.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <iconv.h>
 #include <optional>
 
 namespace lintara::cli {
@@ -19,21 +18,12 @@ constexpr char32_t kFirstCodePoint = 0xF0000;
 
 // What iconv makes of `bytes` taken alone: their UTF-8 when they are whole
 // characters, else nothing, with `incomplete` set when they only begin one.
-std::optional<std::string> convertAlone(iconv_t toUtf8, std::string_view bytes, bool &incomplete)
+std::optional<std::string> convertAlone(IconvConverter &toUtf8, std::string_view bytes, bool &incomplete)
 {
-    iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
-    char *in = const_cast<char *>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char output[32];
-    char *out = output;
-    std::size_t outLeft = sizeof output;
-    incomplete = false;
-    if (iconv(toUtf8, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-        incomplete = errno == EINVAL;
-        return std::nullopt;
-    }
-    if (iconv(toUtf8, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-    return std::string(output, out);
+    IconvConverter::Converted converted = toUtf8.convertText(bytes);
+    incomplete = converted.stopped && converted.stopped->why == IconvConverter::Stop::Incomplete;
+    if (converted.stopped) return std::nullopt;
+    return std::move(converted.output);
 }
 
 constexpr char32_t kLastCodePoint = kFirstCodePoint + 0xFFFF;
@@ -59,11 +49,10 @@ char32_t onlyCharacter(std::string_view utf8)
 
 std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &encoding, CharacterForm form)
 {
-    std::string name = encoding;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string name = upperCaseName(encoding);
     if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return nullptr;
-    const iconv_t toUtf8 = iconv_open("UTF-8", encoding.c_str());
-    if (toUtf8 == reinterpret_cast<iconv_t>(-1)) return nullptr;
+    auto toUtf8 = IconvConverter::open("UTF-8", encoding);
+    if (!toUtf8) return nullptr;
 
     std::unique_ptr<DoubleByteCodePage> page(new DoubleByteCodePage);
     if (form == CharacterForm::Unicode) page->unicode_ = std::make_unique<UnicodeOfCodes>();
@@ -71,7 +60,7 @@ std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &
     bool incomplete = false;
     for (unsigned byte = 0; byte < 0x100; ++byte) {
         const char single = static_cast<char>(byte);
-        const auto converted = convertAlone(toUtf8, std::string_view(&single, 1), incomplete);
+        const auto converted = convertAlone(*toUtf8, std::string_view(&single, 1), incomplete);
         if (byte < 0x80) {
             // Every ASCII byte must read as itself, or the bytes the cleaning
             // looks for (CR, LF, space, ">") would mean something else.
@@ -89,13 +78,12 @@ std::unique_ptr<DoubleByteCodePage> DoubleByteCodePage::open(const std::string &
         if (!incomplete) continue;
         for (unsigned trail = 0; trail < 0x100; ++trail) {
             const char pair[2] = {single, static_cast<char>(trail)};
-            const auto character = convertAlone(toUtf8, std::string_view(pair, 2), incomplete);
+            const auto character = convertAlone(*toUtf8, std::string_view(pair, 2), incomplete);
             if (!character) continue;
             page->characters_.set(byte << 8 | trail);
             if (page->unicode_) page->unicode_->add(byte << 8 | trail, onlyCharacter(*character));
         }
     }
-    iconv_close(toUtf8);
     if (!asciiCompatible) return nullptr;
     if (page->unicode_) page->unicode_->settle(encoding);
     return page;

@@ -2,8 +2,9 @@
 
 #include "cli/text_codec.h"
 
+#include "commands/pass_messages.h"
+
 #include "cleaning/clean_letter.h"
-#include "cleaning/join_pass.h"
 #include "cleaning/line_breaks.h"
 #include "cleaning/smart_join.h"
 #include "cleaning/strip_pass.h"

@@ -3,19 +3,9 @@
 #include "cleaning/utf8.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 
 namespace lintara::cli {
 namespace {
-
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
-
-bool namesUtf8(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    return name == "UTF-8" || name == "UTF8";
-}
 
 std::string hexBytes(std::string_view bytes)
 {
@@ -37,6 +27,14 @@ std::string_view characterAt(std::string_view utf8, std::size_t offset)
     if (offset >= utf8.size()) return {};
     const std::size_t length = utf8::sequenceLength(static_cast<unsigned char>(utf8[offset]));
     return utf8.substr(offset, length);
+}
+
+// The whole input, strictly: nothing replaced or dropped.
+Converting<std::string> convert(IconvConverter &converter, std::string_view input)
+{
+    IconvConverter::Converted converted = converter.convertText(input);
+    if (converted.stopped) return ConversionStop{converted.stopped->inputOffset, std::move(converted.output)};
+    return std::move(converted.output);
 }
 
 Converted<std::string> decoded(std::string_view bytes, Converting<std::string> converted)
@@ -66,17 +64,11 @@ std::unique_ptr<TextCodec> TextCodec::open(const std::string &encoding, Characte
         codec->isUtf8_ = true;
         return codec;
     }
-    codec->toUtf8_ = iconv_open("UTF-8", encoding.c_str());
-    codec->fromUtf8_ = iconv_open(encoding.c_str(), "UTF-8");
-    if (codec->toUtf8_ == kNoConverter || codec->fromUtf8_ == kNoConverter) return nullptr;
+    codec->toUtf8_ = IconvConverter::open("UTF-8", encoding);
+    codec->fromUtf8_ = IconvConverter::open(encoding, "UTF-8");
+    if (!codec->toUtf8_ || !codec->fromUtf8_) return nullptr;
     codec->codePage_ = DoubleByteCodePage::open(encoding, form);
     return codec;
-}
-
-TextCodec::~TextCodec()
-{
-    if (toUtf8_ != kNoConverter) iconv_close(toUtf8_);
-    if (fromUtf8_ != kNoConverter) iconv_close(fromUtf8_);
 }
 
 Converted<std::string> TextCodec::decode(std::string bytes) const
@@ -87,13 +79,13 @@ Converted<std::string> TextCodec::decode(std::string bytes) const
                                      hexBytes(std::string_view(bytes).substr(*bad, 1))};
         return bytes;
     }
-    return decoded(bytes, convert(toUtf8_, bytes));
+    return decoded(bytes, convert(*toUtf8_, bytes));
 }
 
 Converted<std::string> TextCodec::encode(std::string utf8) const
 {
     if (isUtf8_) return utf8;
-    return encoded(utf8, convert(fromUtf8_, utf8));
+    return encoded(utf8, convert(*fromUtf8_, utf8));
 }
 
 Converted<std::string> TextCodec::decodeLetter(std::string bytes) const
@@ -115,44 +107,11 @@ std::string TextCodec::markerInLetter(const std::string &utf8) const
     // what the letter holds where it has the same codes, whole characters
     // only. A code page's text never holds U+10FFFF.
     const std::string nowhere = "\xF4\x8F\xBF\xBF";
-    const auto written = convert(fromUtf8_, utf8);
+    const auto written = convert(*fromUtf8_, utf8);
     if (!std::holds_alternative<std::string>(written)) return nowhere;
     auto inLetter = codePage_->decode(std::get<std::string>(written));
     if (!std::holds_alternative<std::string>(inLetter)) return nowhere;
     return std::get<std::string>(std::move(inLetter));
-}
-
-Converting<std::string> TextCodec::convert(iconv_t converter, std::string_view input)
-{
-    iconv(converter, nullptr, nullptr, nullptr, nullptr); // back to the initial state
-    std::string output(input.size() + input.size() / 2 + 16, '\0');
-    char *in = const_cast<char *>(input.data());
-    std::size_t inLeft = input.size();
-    std::size_t written = 0;
-    bool flushing = false;
-    for (;;) {
-        char *out = output.data() + written;
-        std::size_t outLeft = output.size() - written;
-        // A last call without input lets stateful encodings close their shift state.
-        const std::size_t result = flushing ? iconv(converter, nullptr, nullptr, &out, &outLeft)
-                                            : iconv(converter, &in, &inLeft, &out, &outLeft);
-        written = output.size() - outLeft;
-        if (result != static_cast<std::size_t>(-1)) {
-            if (flushing) break;
-            flushing = true;
-            continue;
-        }
-        if (errno == E2BIG) {
-            output.resize(output.size() * 2);
-            continue;
-        }
-        // EILSEQ: bytes that are no character, or a character the other side
-        // cannot hold; EINVAL: the input ends inside a character.
-        output.resize(written);
-        return ConversionStop{static_cast<std::size_t>(in - input.data()), std::move(output)};
-    }
-    output.resize(written);
-    return output;
 }
 
 TextPosition positionOf(std::string_view utf8, std::size_t offset)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "cli/double_byte_code_page.h"
+#include "cli/iconv_converter.h"
 
 #include <cstddef>
-#include <iconv.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,7 +42,6 @@ public:
     // double-byte code page's letter is given to the cleaning.
     static std::unique_ptr<TextCodec> open(const std::string &encoding,
                                            CharacterForm form = CharacterForm::Codes);
-    ~TextCodec();
     TextCodec(const TextCodec &) = delete;
     TextCodec &operator=(const TextCodec &) = delete;
 
@@ -63,12 +63,13 @@ public:
 
 private:
     TextCodec() = default;
-    static Converting<std::string> convert(iconv_t converter, std::string_view input);
 
     bool isUtf8_ = false;
     std::unique_ptr<DoubleByteCodePage> codePage_;
-    iconv_t toUtf8_ = reinterpret_cast<iconv_t>(-1);
-    iconv_t fromUtf8_ = reinterpret_cast<iconv_t>(-1);
+    // Converting runs iconv's state on, which is no part of the codec's
+    // meaning; none for UTF-8.
+    mutable std::optional<IconvConverter> toUtf8_;
+    mutable std::optional<IconvConverter> fromUtf8_;
 };
 
 } // namespace lintara::cli

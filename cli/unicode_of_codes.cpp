@@ -1,9 +1,10 @@
 #include "cli/unicode_of_codes.h"
 
+#include "cli/iconv_converter.h"
+
 #include "cleaning/utf8.h"
 
 #include <algorithm>
-#include <iconv.h>
 
 namespace lintara::cli {
 namespace {
@@ -19,21 +20,15 @@ bool mayStandForACode(char32_t character)
 }
 
 // The double-byte code iconv writes `character` as, if it writes one.
-std::optional<unsigned> writtenAs(iconv_t fromUtf8, char32_t character)
+std::optional<unsigned> writtenAs(IconvConverter &fromUtf8, char32_t character)
 {
     char utf8[4];
-    char *in = utf8;
-    std::size_t inLeft = utf8::encode(character, utf8);
-    char output[16];
-    char *out = output;
-    std::size_t outLeft = sizeof output;
-    iconv(fromUtf8, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(fromUtf8, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
-    // Big5-HKSCS holds Ê back to see whether a macron follows.
-    if (iconv(fromUtf8, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    if (out - output != 2) return std::nullopt;
-    return static_cast<unsigned char>(output[0]) << 8 | static_cast<unsigned char>(output[1]);
+    const std::size_t length = utf8::encode(character, utf8);
+    // The whole text, closing shift included: Big5-HKSCS holds Ê back to
+    // see whether a macron follows.
+    const IconvConverter::Converted written = fromUtf8.convertText(std::string_view(utf8, length));
+    if (written.stopped || written.output.size() != 2) return std::nullopt;
+    return static_cast<unsigned char>(written.output[0]) << 8 | static_cast<unsigned char>(written.output[1]);
 }
 
 } // namespace
@@ -66,14 +61,14 @@ void UnicodeOfCodes::settle(const std::string &encoding)
                        astralCodes_.end());
     if (shared_.empty()) return;
 
-    const iconv_t fromUtf8 = iconv_open(encoding.c_str(), "UTF-8");
+    auto fromUtf8 = IconvConverter::open(encoding, "UTF-8");
     std::sort(shared_.begin(), shared_.end());
     for (auto from = shared_.begin(); from != shared_.end();) {
         const char32_t character = from->first;
         const auto to =
             std::find_if(from, shared_.end(), [&](const Entry &e) { return e.first != character; });
         std::optional<unsigned> chosen;
-        if (fromUtf8 != reinterpret_cast<iconv_t>(-1)) chosen = writtenAs(fromUtf8, character);
+        if (fromUtf8) chosen = writtenAs(*fromUtf8, character);
         // The first code read as it, and the others.
         std::vector<unsigned> codes{*codeOf(character)};
         for (auto e = from; e != to; ++e)
@@ -85,7 +80,6 @@ void UnicodeOfCodes::settle(const std::string &encoding)
         from = to;
     }
     shared_.clear();
-    if (fromUtf8 != reinterpret_cast<iconv_t>(-1)) iconv_close(fromUtf8);
 }
 
 std::optional<unsigned> UnicodeOfCodes::codeOf(char32_t character) const

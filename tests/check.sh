@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the shell tests: check NAME COMMAND... runs the command, counts
 # it as passed or failed, and names each failure. report ends the test with
 # the closing line and a status.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # make install lays out the programs, the desktop entry, the icons and the
 # man page under the prefix, and the installed lintara finds its clipboard
-# keeper there. Usage: install_test.sh BUILD_DIR SOURCE_DIR
+# keeper there. Usage: install_test.sh BUILD_DIR SOURCE_DIR, with
+# LINTARA_VERSION set to the program's version (ctest sets it).
 set -u
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/e2e/x11_session.sh"

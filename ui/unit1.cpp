@@ -21,6 +21,8 @@
 
 #include "cleaning/line_breaks.h"
 
+#include "lintara_version.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
@@ -173,7 +175,7 @@ void TForm1::FormCreate()
     // the area only to clear it again (that cost a good part of start-up).
     DemoText = demoLetterOfWindowDefinition();
     Memo1->clear();
-    setWindowTitle(QStringLiteral("Lintara v1.3版(FreeWare)"));
+    setWindowTitle(QStringLiteral("Lintara v%1版(FreeWare)").arg(QLatin1StringView(kShortVersion)));
 }
 
 // ---- Commands -------------------------------------------------------------
@@ -243,13 +245,8 @@ void TForm1::Button9Click()
     FJoinedCount = 1;
     runAutomatically([this] {
         Button1Click();
-        // Pass after pass, the joining would take time quadratic in the
-        // letter (a short line after k blank lines climbs one line per pass),
-        // so all the passes that join are made at once. The pass that joins
-        // nothing is still made here, as the loop's end and with its bar.
-        runJoinsUntilStable(*this);
-        while (FJoinedCount != 0)
-            Button2Click();
+        // The joining passes until one joins nothing, in one go.
+        FJoinedCount = static_cast<std::int32_t>(runAutomaticJoining(*this));
     });
 }
 

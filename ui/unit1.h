@@ -2,8 +2,8 @@
 
 #include "ui/letter_area.h"
 
-#include "cleaning/letter_in_flight.h"
-#include "cleaning/pass_host.h"
+#include "commands/letter_in_flight.h"
+#include "commands/pass_host.h"
 
 #include <QWidget>
 

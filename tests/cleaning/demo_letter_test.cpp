@@ -72,7 +72,6 @@ TEST(DemoLetter, StripsIn42CyclesThenJoinsItsOneShortLine)
     testtext::BarValues bar;
     const StripOutcome stripped = stripQuoteMarkers(area.text(), ">", bar.recorder());
     EXPECT_EQ(stripped.cycles, 42);
-    EXPECT_EQ(stripMessage(stripped.cycles, ">"), "總共吃了42個 '>'");
     EXPECT_EQ(bar.values, (std::vector<int>{0,  5,  9,  14, 18, 23, 27, 32, 36, 41, 45, 50,
                                             55, 59, 64, 68, 73, 77, 82, 86, 91, 95, 100}));
     for (const std::string &line : splitLines(stripped.text))

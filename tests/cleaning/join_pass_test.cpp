@@ -92,11 +92,5 @@ TEST(JoinPass, ReportsEveryStepAndPutsTheCaretAtTheLastJoin)
     EXPECT_TRUE(bar.empty());
 }
 
-TEST(JoinPass, Messages)
-{
-    EXPECT_EQ(joinMessage(3), "這次整理了3行!!");
-    EXPECT_EQ(joinMessage(0), "這次整理了0行!!");
-}
-
 } // namespace
 } // namespace lintara

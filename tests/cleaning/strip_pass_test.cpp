@@ -90,11 +90,5 @@ TEST(StripPass, HandlesHugeLinesInLinearTime)
     EXPECT_EQ(spacedOutcome.text, ">");
 }
 
-TEST(StripPass, Messages)
-{
-    EXPECT_EQ(stripMessage(42, ">"), "總共吃了42個 '>'");
-    EXPECT_EQ(stripMessage(0, ""), "總共吃了0個 ''");
-}
-
 } // namespace
 } // namespace lintara

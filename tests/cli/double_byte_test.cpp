@@ -1,10 +1,9 @@
 #include "cli/filter.h"
+#include "cli/iconv_converter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <iconv.h>
 
 namespace lintara::cli {
 namespace {
@@ -14,31 +13,21 @@ namespace {
 // converts as one piece while its lead byte alone is incomplete.
 std::vector<std::string> everyCharacterOf(const std::string &encoding)
 {
-    const iconv_t converter = iconv_open("UTF-8", encoding.c_str());
-    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << encoding;
-    // 0: converts whole; EINVAL: incomplete; EILSEQ: invalid.
-    const auto convert = [&](const std::string &bytes) {
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        char *in = const_cast<char *>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        char output[32];
-        char *out = output;
-        std::size_t outLeft = sizeof output;
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return errno;
-        return iconv(converter, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1) ? errno : 0;
-    };
+    auto converter = IconvConverter::open("UTF-8", encoding);
+    EXPECT_TRUE(converter) << encoding;
+    if (!converter) return {};
+    const auto stopOf = [&](const std::string &bytes) { return converter->convertText(bytes).stopped; };
     std::vector<std::string> characters;
     for (int lead = 0x80; lead < 0x100; ++lead) {
         const std::string single(1, static_cast<char>(lead));
-        const int alone = convert(single);
-        if (alone == 0) characters.push_back(single);
-        if (alone != EINVAL) continue;
+        const auto alone = stopOf(single);
+        if (!alone) characters.push_back(single);
+        if (!alone || alone->why != IconvConverter::Stop::Incomplete) continue;
         for (int trail = 0; trail < 0x100; ++trail) {
             const std::string pair = single + static_cast<char>(trail);
-            if (convert(pair) == 0) characters.push_back(pair);
+            if (!stopOf(pair)) characters.push_back(pair);
         }
     }
-    iconv_close(converter);
     return characters;
 }
 

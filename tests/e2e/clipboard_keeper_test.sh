@@ -17,7 +17,9 @@ check "Xvfb runs" start_x_server
 
 # keep FILE: a keeper serving FILE in the background; keeping is its pid.
 keep() {
-    "$keeper" --length "$(stat -c %s "$1")" --owner 0 < "$1" 2>> "$scratch/keeper.log" &
+    local length
+    length=$(stat -c %s "$1")
+    "$keeper" --length "$length" --owner 0 < "$1" 2>> "$scratch/keeper.log" &
     keeping=$!
 }
 stop_keeping() {
@@ -39,7 +41,8 @@ status_of() { # expected status, command...
 # Wrong arguments: status 2, before any text is read.
 for arguments in "" "--length 5" "--length x --owner 0" "--length -1 --owner 0" "--length 5 --length 5" \
     "--owner 0 --length 5 --extra 1" "--length 5 --owner 4294967296"; do
-    check "arguments '$arguments' are refused" status_of 2 "$keeper" $arguments < /dev/null
+    read -ra words <<< "$arguments"
+    check "arguments '$arguments' are refused" status_of 2 "$keeper" "${words[@]}" < /dev/null
 done
 
 # A hand-over that breaks off, or brings more than announced, is never

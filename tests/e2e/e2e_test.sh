@@ -2,6 +2,7 @@
 # Starts Lintara on its own Xvfb display as a user would, fills the clipboard
 # with xclip, clicks with xdotool and reads the clipboard back.
 # Usage: e2e_test.sh LINTARA DEMO_LETTER CLEANED_DEMO_LETTER CLIPBOARD_KEEPER
+# with LINTARA_VERSION set to the program's version (ctest sets it).
 set -u
 here=$(dirname "$0")
 source "$here/../check.sh"
@@ -34,7 +35,7 @@ answer_with_enter() { # window id of a message box
 
 "$program" > "$scratch/lintara.log" 2>&1 &
 lintara=$!
-main=$(find_window "^Lintara v1.3")
+main=$(find_window "^Lintara v${LINTARA_VERSION%.*}")
 check "the main window appears" test -n "$main"
 check "the slide-in ends with the top at $slide_end" wait_until_slid_in "$main"
 
@@ -167,6 +168,7 @@ check "the large letter's keeper ends once another program copies" wait_until 5 
 # notes that it was started tells.
 mkdir "$scratch/noting"
 cp "$program" "$scratch/noting/lintara"
+# shellcheck disable=SC2016 # $0 is the written keeper's own name, when it runs
 printf '#!/bin/sh\ntouch "$0.started"\n' > "$scratch/noting/lintara-clipboard-keeper"
 chmod +x "$scratch/noting/lintara-clipboard-keeper"
 /usr/bin/python3 "$(dirname "$0")/clipboard_manager.py" > "$scratch/manager.log" 2>&1 &

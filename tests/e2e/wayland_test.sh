@@ -5,7 +5,8 @@
 # takes Wayland. The compositor's own debugging stream (weston-debug
 # scene-graph) tells whether and where the window is mapped; the pointer and
 # keys xdotool sends to weston's window reach Lintara as Wayland input.
-# Usage: wayland_test.sh LINTARA
+# Usage: wayland_test.sh LINTARA, with LINTARA_VERSION set to the program's
+# version (ctest sets it).
 set -u
 here=$(dirname "$0")
 source "$here/../check.sh"
@@ -13,7 +14,7 @@ source "$here/x11_session.sh"
 program=$1
 scratch=$(mktemp -d)
 cleanup() {
-    kill ${lintara:-} ${weston:-} 2> /dev/null
+    kill "${lintara:-}" "${weston:-}" 2> /dev/null
     stop_x_session
     rm -rf "$scratch"
 }
@@ -55,7 +56,7 @@ is_gone_from_wayland() { scene | grep -q "Output 0" && ! is_shown_on_wayland "$1
     exec "$program"
 ) > "$scratch/lintara.log" 2> "$scratch/lintara.err" &
 lintara=$!
-main_title="Lintara v1.3版(FreeWare)"
+main_title="Lintara v${LINTARA_VERSION%.*}版(FreeWare)"
 check "the main window is mapped by the compositor" wait_until 10 is_shown_on_wayland "$main_title"
 
 # Where its 604x404 client area lies on weston's output: the opaque part

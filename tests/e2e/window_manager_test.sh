@@ -39,7 +39,7 @@ offers_no_close() { allowed_actions "$1" > /dev/null && ! offers_close "$1"; }
 start_lintara() {
     "$program" > "$scratch/lintara.log" 2>&1 &
     lintara=$!
-    main=$(find_window "^Lintara v1.3")
+    main=$(find_window "^Lintara v${LINTARA_VERSION%.*}")
 }
 
 stop_lintara() {

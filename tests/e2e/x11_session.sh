@@ -186,7 +186,7 @@ has_quit() { ! kill -0 "$lintara" 2> /dev/null; }
 clean_and_quit() {
     "$1" > /dev/null 2>&1 &
     lintara=$!
-    main=$(find_window "^Lintara v1.3") || return 1
+    main=$(find_window "^Lintara v${LINTARA_VERSION%.*}") || return 1
     wait_until_slid_in "$main" || return 1
     xclip -selection clipboard -i < "$2" > /dev/null 2>&1
     click_at "$main" 385 16 # 全自動

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cleaning/pass_host.h"
+#include "commands/pass_host.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cleaning/join_counts.h"
-
 #include <cstdint>
 #include <string>
 
@@ -45,13 +43,16 @@ std::int64_t runStripPass(PassHost &host);
 // window stores for the automatic run.
 std::int64_t runJoinPass(PassHost &host);
 
-// The joining passes that the automatic run repeats, all at once
-// (joinUntilStable) and without a message: the text they leave is written
-// back, the bar shows the first pass's steps and goes back to 0. The text
-// then holds no more line to join: the one pass that remains, the one that
-// joins nothing, is the caller's to run. Returns the join count of every
-// pass, that last one's 0 included.
-JoinCounts runJoinsUntilStable(PassHost &host);
+// The joining of the automatic run, whose passes show no message: passes
+// until one joins nothing. Made one after the other they would take time
+// quadratic in the letter (a short line after k blank lines climbs one line
+// per pass), so all the passes that join are made at once (joinUntilStable):
+// the text they leave is written back and the bar shows the first pass's
+// steps, then 0. The pass that joins nothing then runs over that text as a
+// pass of its own, with its steps on the bar; when the first pass already
+// joined nothing, it was that pass. Returns the last pass's join count, 0,
+// which the window stores as after any joining pass.
+std::int64_t runAutomaticJoining(PassHost &host);
 
 // Smart joining of the whole letter as the window runs it: the bar full
 // while it works, the letter written back, "這次整理了N行!!" with the

@@ -1,4 +1,4 @@
-#include "cleaning/pass_host.h"
+#include "commands/pass_host.h"
 
 #include "tests/support/test_text.h"
 
@@ -70,19 +70,28 @@ TEST(PassHost, EmptyTextSetsNoStepButReportsAndResets)
     EXPECT_EQ(host.events, (Events{"text same", "message 總共吃了0個 '>'", "bar 0"}));
 }
 
-TEST(PassHost, RepeatedJoiningShowsTheFirstPassAndLeavesNothingToJoin)
+TEST(PassHost, AutomaticJoiningShowsTheFirstPassThenTheOneThatJoinsNothing)
 {
     RecordingHost host;
     host.text = crlf("這一行很長這一行很長|||ab");
-    EXPECT_EQ(runJoinsUntilStable(host).perPass(), (std::vector<std::int64_t>{1, 1, 1, 0}));
+    host.quiet = true;
+    // Three passes join one line each; the fourth, over the one line left,
+    // joins nothing.
+    EXPECT_EQ(runAutomaticJoining(host), 0);
     EXPECT_EQ(host.text, crlf("這一行很長這一行很長ab|"));
-    EXPECT_EQ(host.events,
-              (Events{"bar 0", "bar 25", "bar 50", "bar 75", "bar 100", "text changed", "bar 0"}));
-    EXPECT_EQ(host.caret.kind, CaretPlacement::Kind::StartOfLine);
-    EXPECT_EQ(host.caret.line, 1);
+    EXPECT_EQ(host.events, (Events{"bar 0", "bar 25", "bar 50", "bar 75", "bar 100", "text changed", "bar 0",
+                                   "bar 0", "bar 100", "text same", "bar 0"}));
+}
 
-    host.events.clear();
-    EXPECT_EQ(runJoinPass(host), 0);
+TEST(PassHost, AutomaticJoiningOfALetterWithNothingToJoinIsOnePass)
+{
+    RecordingHost host;
+    host.text = crlf("這一行很長這一行很長|這一行也很長很長很長");
+    host.quiet = true;
+    EXPECT_EQ(runAutomaticJoining(host), 0);
+    EXPECT_EQ(host.text, crlf("這一行很長這一行很長|這一行也很長很長很長"));
+    EXPECT_EQ(host.events, (Events{"bar 0", "bar 50", "bar 100", "text same", "bar 0"}));
+    EXPECT_EQ(host.caret.kind, CaretPlacement::Kind::Unchanged);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "cleaning/pass_host.h"
+#include "commands/pass_host.h"
+
+#include "commands/pass_messages.h"
 
 #include "cleaning/join_pass.h"
 #include "cleaning/join_until_stable.h"
@@ -34,16 +36,20 @@ std::int64_t runJoinPass(PassHost &host)
     return joins;
 }
 
-JoinCounts runJoinsUntilStable(PassHost &host)
+std::int64_t runAutomaticJoining(PassHost &host)
 {
     RepeatedJoinOutcome outcome =
         joinUntilStable(host.letterText(), [&host](int percent) { host.setProgress(percent); });
-    const bool joined = outcome.joinsPerPass.passes() > 1;
-    const CaretPlacement caret = joined ? CaretPlacement{CaretPlacement::Kind::StartOfLine, outcome.caretLine}
-                                        : CaretPlacement{CaretPlacement::Kind::Unchanged, 0};
-    host.setLetterText(std::move(outcome.text), joined, caret);
+    // The counts end with the pass that joins nothing: one count, and the
+    // first pass was that one.
+    if (outcome.joinsPerPass.passes() == 1) {
+        host.setLetterText(std::move(outcome.text), false, {CaretPlacement::Kind::Unchanged, 0});
+        host.setProgress(0);
+        return 0;
+    }
+    host.setLetterText(std::move(outcome.text), true, {CaretPlacement::Kind::StartOfLine, outcome.caretLine});
     host.setProgress(0);
-    return std::move(outcome.joinsPerPass);
+    return runJoinPass(host);
 }
 
 std::int64_t runSmartJoinPass(PassHost &host)

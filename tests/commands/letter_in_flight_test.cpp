@@ -1,4 +1,4 @@
-#include "cleaning/letter_in_flight.h"
+#include "commands/letter_in_flight.h"
 
 #include <gtest/gtest.h>
 
