@@ -2,6 +2,7 @@
 
 #include "ui/clipboard_cleaning.h"
 #include "ui/clipboard_keeper_launch.h"
+#include "ui/desktop_notification.h"
 #include "ui/platform_choice.h"
 
 #include <QClipboard>
@@ -186,8 +187,10 @@ int runCleanClipboardCommand(int &argc, char **argv)
     const auto outcome = cleanTheClipboard(joining);
     if (const auto *problem = std::get_if<QString>(&outcome)) {
         sayOnStandardError(*problem);
+        notifyDesktop(*problem);
         return kLeftAsItWas;
     }
+    notifyDesktop(QStringLiteral("整理好了，%1 行").arg(std::get<Cleaned>(outcome).lines));
     return kCleaned;
 }
 
