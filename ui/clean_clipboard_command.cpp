@@ -4,6 +4,7 @@
 #include "ui/clipboard_keeper_launch.h"
 #include "ui/desktop_notification.h"
 #include "ui/platform_choice.h"
+#include "ui/preferences.h"
 
 #include <QClipboard>
 #include <QEventLoop>
@@ -182,7 +183,7 @@ int runCleanClipboardCommand(int &argc, char **argv)
         return kWrongUsage;
     }
     const std::optional<Joining> chosen = std::get<std::optional<Joining>>(asked);
-    const Joining joining = chosen.value_or(Joining::Classic);
+    const Joining joining = chosen.value_or(automaticRunJoinsSmartly() ? Joining::Smart : Joining::Classic);
 
     const auto outcome = cleanTheClipboard(joining);
     if (const auto *problem = std::get_if<QString>(&outcome)) {
