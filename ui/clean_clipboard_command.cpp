@@ -5,6 +5,7 @@
 #include "ui/desktop_notification.h"
 #include "ui/platform_choice.h"
 #include "ui/preferences.h"
+#include "ui/startup_feedback.h"
 
 #include <QClipboard>
 #include <QEventLoop>
@@ -170,6 +171,7 @@ int runCleanClipboardCommand(int &argc, char **argv)
     const QByteArray platform =
         preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    StartupFeedback launch;
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(holdStartUpMessage);
     QGuiApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
@@ -179,6 +181,7 @@ int runCleanClipboardCommand(int &argc, char **argv)
 
     const auto asked = joiningAskedFor(QCoreApplication::arguments());
     if (const auto *wrong = std::get_if<QString>(&asked)) {
+        launch.end();
         sayOnStandardError(*wrong + u'\n' + kUsage);
         return kWrongUsage;
     }
@@ -186,6 +189,8 @@ int runCleanClipboardCommand(int &argc, char **argv)
     const Joining joining = chosen.value_or(automaticRunJoinsSmartly() ? Joining::Smart : Joining::Classic);
 
     const auto outcome = cleanTheClipboard(joining);
+    // Done: the launcher stops showing that something is on its way.
+    launch.end();
     if (const auto *problem = std::get_if<QString>(&outcome)) {
         sayOnStandardError(*problem);
         notifyDesktop(*problem);

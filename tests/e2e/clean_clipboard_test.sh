@@ -17,7 +17,7 @@ keeper=$3
 data=$here/../data
 scratch=$(mktemp -d)
 cleanup() {
-    kill ${manager:-} ${monitor:-} ${weston:-} ${buses:-} 2> /dev/null
+    kill ${manager:-} ${monitor:-} ${listener:-} ${weston:-} ${buses:-} 2> /dev/null
     stop_x_session
     rm -rf "$scratch"
 }
@@ -167,6 +167,18 @@ clean --clean-clipboard
 check "a 5 MB letter: status 0" said_nothing
 check "a 5 MB letter comes back cleaned" pastes "$scratch/large-expected.txt"
 check "a 5 MB letter: the notification gives its line count" cleaned_notice "$scratch/large-expected.txt"
+
+# ---- Started by a launcher --------------------------------------------------------------
+
+# A launcher shows that the program is starting until its first window
+# appears; the command, which opens none, ends that itself when it is done.
+/usr/bin/python3 "$here/startup_messages.py" > "$scratch/startup.log" 2>&1 &
+listener=$!
+check "a listener for startup notifications runs" wait_until 5 grep -qs ready "$scratch/startup.log"
+copy < "$data/demo.in.txt"
+DESKTOP_STARTUP_ID=launcher-test_TIME42 clean --clean-clipboard
+check "started by a launcher, it ends the launcher's startup feedback" \
+    wait_until 10 grep -qx "remove: ID=launcher-test_TIME42" "$scratch/startup.log"
 
 # ---- Smart joining for 全自動, chosen in the window ---------------------------------
 
