@@ -10,6 +10,8 @@ source=$2
 prefix=$(mktemp -d)
 scratch=$(mktemp -d)
 trap 'kill ${lintara:-} ${xvfb:-} 2> /dev/null; wait 2> /dev/null; rm -rf "$prefix" "$scratch"' EXIT
+# The user's own choices (smart joining for 全自動) stay out of it.
+export XDG_CONFIG_HOME=$scratch/config
 
 check "the desktop entry is valid" desktop-file-validate "$source/desktop/lintara.desktop"
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -38,7 +40,6 @@ check "the installed keeper serves it" has_keeper "$keeper"
 
 # The desktop entry's two actions, started as a GLib launcher starts them,
 # with lintara found in PATH: each cleans the letter on the clipboard.
-export XDG_CONFIG_HOME=$scratch/config
 launch_action() {
     PATH="$prefix/bin:$PATH" /usr/bin/python3 -c '
 import sys
