@@ -14,9 +14,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
@@ -116,8 +116,9 @@ struct Cleaned {
     std::int64_t lines = 0;
 };
 
-// What went wrong, in the program's words. Every case but the last leaves
-// the clipboard as it was.
+// Cleans the letter on the clipboard; where it cannot, says why in the
+// program's words. Every such case but the last leaves the clipboard as it
+// was.
 std::variant<Cleaned, QString> cleanTheClipboard(Joining joining)
 {
     QClipboard &clipboard = *QGuiApplication::clipboard();
