@@ -11,6 +11,8 @@ source=$2
 prefix=$(mktemp -d)
 scratch=$(mktemp -d)
 trap 'kill ${lintara:-} ${xvfb:-} 2> /dev/null; wait 2> /dev/null; rm -rf "$prefix" "$scratch"' EXIT
+# The user's own choices (smart joining for 全自動) stay out of it.
+export XDG_CONFIG_HOME=$scratch/config
 
 check "the desktop entry is valid" desktop-file-validate "$source/desktop/lintara.desktop"
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -36,4 +38,24 @@ printf '> > 這一行很長這一行很長\n> > 尾巴\n' > "$scratch/letter.txt
 check "the installed lintara cleans and quits" clean_and_quit "$prefix/bin/lintara" "$scratch/letter.txt"
 check "its cleaned letter can be pasted after it quit" wait_until 10 pastes "$scratch/cleaned.txt"
 check "the installed keeper serves it" has_keeper "$keeper"
+
+# The desktop entry's two actions, started as a GLib launcher starts them,
+# with lintara found in PATH: each cleans the letter on the clipboard.
+launch_action() {
+    PATH="$prefix/bin:$PATH" /usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch_action(sys.argv[2], None)
+' "$prefix/share/applications/lintara.desktop" "$1"
+}
+printf '> > 整理剪貼簿的這一行很長很長\n> > 尾巴\n> > 謝謝\n' > "$scratch/letter.txt"
+for action in clean-clipboard:"" smart-clean-clipboard:--smart; do
+    "$prefix/bin/lintara-clean" ${action#*:} < "$scratch/letter.txt" > "$scratch/cleaned.txt"
+    xclip -selection clipboard -i < "$scratch/letter.txt" > /dev/null 2>&1
+    launch_action "${action%%:*}"
+    check "the desktop entry's action ${action%%:*} cleans the clipboard as lintara-clean ${action#*:}" \
+        wait_until 10 pastes "$scratch/cleaned.txt"
+done
 report

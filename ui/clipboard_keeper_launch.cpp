@@ -147,11 +147,11 @@ bool writeAll(int descriptor, const QByteArray &bytes)
     return true;
 }
 
-void handOver(const QString &keeper, std::vector<QByteArray> environment, const QByteArray &text,
+bool handOver(const QString &keeper, std::vector<QByteArray> environment, const QByteArray &text,
               xcb_window_t owner)
 {
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) < 0) return;
+    if (pipe2(pipeEnds, O_CLOEXEC) < 0) return false;
     QByteArray program = QFile::encodeName(keeper);
     QByteArray lengthOption("--length");
     QByteArray length = QByteArray::number(text.size());
@@ -174,36 +174,46 @@ void handOver(const QString &keeper, std::vector<QByteArray> environment, const 
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, &previous);
-    writeAll(pipeEnds[1], text);
+    const bool written = writeAll(pipeEnds[1], text);
     close(pipeEnds[1]);
     sigaction(SIGPIPE, &previous, nullptr);
+    return written;
 }
 
 } // namespace
 
-void keepClipboardAfterQuit()
+bool keepClipboardAfterQuit()
 {
     // Wayland forgets the clipboard with its owner too, but there a program
     // may set the clipboard only while it has the keyboard focus; the
     // desktop's clipboard manager stays the only keeper there.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
+    if (!x11 || !x11->connection()) return false;
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard->ownsClipboard()) return;
+    if (!clipboard->ownsClipboard()) return false;
     const QMimeData *data = clipboard->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText()) return;
+    if (!data || !data->hasText()) return false;
 
     xcb_connection_t *connection = x11->connection();
     const std::optional<xcb_window_t> manager = selectionOwner(connection, "CLIPBOARD_MANAGER");
-    if (!manager || *manager != XCB_NONE) return;
+    if (!manager || *manager != XCB_NONE) return false;
     // The toolkit learns of a newer owner only from an event this program
     // will no longer read: the server is asked who owns the clipboard.
     const std::optional<xcb_window_t> owner = selectionOwner(connection, "CLIPBOARD");
-    if (!owner || !isOurs(connection, *owner)) return;
+    if (!owner || !isOurs(connection, *owner)) return false;
     const QString keeper = keeperPath();
-    if (keeper.isEmpty()) return;
-    handOver(keeper, keeperEnvironment(*x11), data->text().toUtf8(), *owner);
+    if (keeper.isEmpty()) return false;
+    return handOver(keeper, keeperEnvironment(*x11), data->text().toUtf8(), *owner);
+}
+
+bool clipboardCanOutliveProgram()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return false;
+    const std::optional<xcb_window_t> manager = selectionOwner(x11->connection(), "CLIPBOARD_MANAGER");
+    return (manager && *manager != XCB_NONE) || !keeperPath().isEmpty();
 }
 
 } // namespace lintara::ui

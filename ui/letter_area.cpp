@@ -3,6 +3,7 @@
 #include "ui/letter_text.h"
 #include "ui/lintara_application.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,12 +35,26 @@ void LetterArea::addContextEntry(const QString &caption, std::function<void()> r
     contextEntries_.emplace_back(caption, std::move(run));
 }
 
+void LetterArea::addContextSetting(const QString &caption, std::function<bool()> isOn,
+                                   std::function<void(bool)> turn)
+{
+    contextSettings_.push_back({caption, std::move(isOn), std::move(turn)});
+}
+
 void LetterArea::contextMenuEvent(QContextMenuEvent *event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
     if (!contextEntries_.empty()) menu->addSeparator();
     for (const auto &[caption, run] : contextEntries_)
         menu->addAction(caption, this, [run = run] { runHandler(run); });
+    if (!contextSettings_.empty()) menu->addSeparator();
+    for (const ContextSetting &setting : contextSettings_) {
+        QAction *action = menu->addAction(setting.caption);
+        action->setCheckable(true);
+        action->setChecked(setting.isOn());
+        connect(action, &QAction::triggered, this,
+                [turn = setting.turn](bool on) { runHandler([&turn, on] { turn(on); }); });
+    }
     menu->exec(event->globalPos());
 }
 

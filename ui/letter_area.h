@@ -24,6 +24,11 @@ public:
     // An entry of the program's own, below the toolkit's entries of the
     // area's context menu.
     void addContextEntry(const QString &caption, std::function<void()> run);
+    // A setting the menu shows with a check mark (as `isOn` says each time
+    // the menu opens) and turns on or off; below the entries, after a
+    // separator of their own.
+    void addContextSetting(const QString &caption, std::function<bool()> isOn,
+                           std::function<void(bool)> turn);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -31,7 +36,13 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    struct ContextSetting {
+        QString caption;
+        std::function<bool()> isOn;
+        std::function<void(bool)> turn;
+    };
     std::vector<std::pair<QString, std::function<void()>>> contextEntries_;
+    std::vector<ContextSetting> contextSettings_;
 };
 
 } // namespace lintara::ui

@@ -1,5 +1,6 @@
 // Lintara: tidies quoted Traditional Chinese e-mail.
 
+#include "ui/clean_clipboard_command.h"
 #include "ui/clipboard_keeper_launch.h"
 #include "ui/lintara_application.h"
 #include "ui/platform_choice.h"
@@ -12,6 +13,8 @@
 int main(int argc, char **argv)
 {
     using namespace lintara::ui;
+    // The automatic run for a launcher or a shortcut: no window at all.
+    if (asksToCleanClipboard(argc, argv)) return runCleanClipboardCommand(argc, argv);
     const QByteArray platform =
         preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);

@@ -9,6 +9,7 @@
 #include "ui/outside_close.h"
 #include "ui/picture_box.h"
 #include "ui/platform_choice.h"
+#include "ui/preferences.h"
 #include "ui/program_messages.h"
 #include "ui/program_resources.h"
 #include "ui/program_windows.h"
@@ -157,6 +158,8 @@ void TForm1::createControls()
 
     Memo1->addContextEntry(QStringLiteral("智慧段落整理"), [this] { SmartJoinClick(); });
     Memo1->addContextEntry(QStringLiteral("智慧全自動"), [this] { SmartAutoClick(); });
+    Memo1->addContextSetting(QStringLiteral("全自動用智慧整理"), automaticRunJoinsSmartly,
+                             setAutomaticRunJoinsSmartly);
 
     QWidget *const tabOrder[] = {Memo1,   Button6, Button4, Button5, Button1, Button2,
                                  Button3, Button7, Button8, Button9, Edit1};
@@ -242,6 +245,9 @@ void TForm1::Image1Click()
 
 void TForm1::Button9Click()
 {
+    // The user may have chosen smart joining for the button (in the text
+    // area's context menu); the classic run is the button's own.
+    if (automaticRunJoinsSmartly()) return SmartAutoClick();
     FJoinedCount = 1;
     runAutomatically([this] {
         Button1Click();

@@ -4,7 +4,8 @@ clipboard over when it quits, as desktop clipboard managers expect.
 
 It owns CLIPBOARD_MANAGER. When a quitting program asks it to SAVE_TARGETS,
 it fetches the CLIPBOARD's UTF-8 text, answers the program, then owns the
-CLIPBOARD itself and serves that text. It runs until killed. A line
+CLIPBOARD itself and serves that text, a large one in pieces (INCR) as
+real managers do. It runs until killed. A line
 "ready" on standard output says it has taken CLIPBOARD_MANAGER.
 """
 
@@ -31,6 +32,11 @@ def main():
 
     saved = None
     pending = None  # the SAVE_TARGETS request being worked on
+    # The X library here has no big requests: a text of more than this goes
+    # in pieces of this size. Requestor window -> (property, bytes left).
+    PIECE = 65536
+    INCR = atom("INCR")
+    sending = {}
 
     def reply(request, prop):
         notify = event.SelectionNotify(time=request.time, requestor=request.requestor,
@@ -57,6 +63,11 @@ def main():
             if e.target == TARGETS:
                 e.requestor.change_property(e.property, Xatom.ATOM, 32, [TARGETS, UTF8])
                 reply(e, e.property)
+            elif e.target == UTF8 and saved is not None and len(saved) > PIECE:
+                e.requestor.change_attributes(event_mask=X.PropertyChangeMask)
+                e.requestor.change_property(e.property, INCR, 32, [len(saved)])
+                sending[e.requestor.id] = (e.requestor, e.property, saved)
+                reply(e, e.property)
             elif e.target == UTF8 and saved is not None:
                 e.requestor.change_property(e.property, UTF8, 8, saved)
                 reply(e, e.property)
@@ -64,6 +75,19 @@ def main():
                 reply(e, X.NONE)
         elif e.type == X.SelectionRequest:
             reply(e, X.NONE)
+        elif e.type == X.PropertyNotify and e.state == X.PropertyDelete and e.window.id in sending:
+            # The requestor took the last piece: the next one, an empty
+            # piece at the end.
+            requestor, prop, left = sending[e.window.id]
+            if e.atom != prop:
+                continue
+            requestor.change_property(prop, UTF8, 8, left[:PIECE])
+            if left:
+                sending[e.window.id] = (requestor, prop, left[PIECE:])
+            else:
+                del sending[e.window.id]
+                requestor.change_attributes(event_mask=X.NoEventMask)
+            d.flush()
 
 
 if __name__ == "__main__":

@@ -20,6 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 check "Xvfb runs" start_x_server
+# The window remembers a choice of the user's; the test starts from none.
+export XDG_CONFIG_HOME=$scratch/config
 
 # Where the slide-in ends without a window manager: the main window comes
 # down from -350 by 0, 30, 60, ... pixels until it passes 20 pixels above
@@ -46,14 +48,14 @@ xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
 click_at "$main" 385 16
 check "the automatic run leaves the cleaned letter on the clipboard" wait_until 10 pastes "$cleaned_demo"
 
-# "智慧全自動" from the text area's context menu: the last entry, reached by
-# the Up key from the menu's top.
+# "智慧全自動" from the text area's context menu: the entry before the last,
+# reached by the Up key from the menu's top.
 smart_letter="$(dirname "$0")/../data/smart-reply.in.txt"
 xclip -selection clipboard -i < "$smart_letter" > /dev/null 2>&1
 xdotool mousemove --window "$main" 300 200 click 3
 menu_shown() { xdotool search --onlyvisible --pid "$lintara" 2> /dev/null | grep -vx "$main" | grep -q .; }
 check "the text area's context menu opens" wait_until 10 menu_shown
-xdotool key Up Return
+xdotool key Up Up Return
 check "智慧全自動 leaves the rebuilt letter on the clipboard" \
     wait_until 10 pastes "$(dirname "$0")/../data/smart-reply.out.txt"
 menu_gone() { ! menu_shown; }
@@ -183,5 +185,38 @@ kill "$manager" 2> /dev/null
 xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
 check "全自動 then 6.不搞了 ends Lintara once more" clean_and_quit "$scratch/noting/lintara" "$demo"
 check "without a clipboard manager the keeper is started" test -e "$scratch/noting/lintara-clipboard-keeper.started"
+
+# "全自動用智慧整理", the context menu's last entry: checked, 全自動 runs
+# smart joining, and still does after a restart; unchecked, the classic run.
+choose_smart_automatic_run() {
+    xdotool mousemove --window "$main" 300 200 click 3
+    wait_until 10 menu_shown || return 1
+    xdotool key Up Return
+    wait_until 10 menu_gone
+}
+smart_reply="$(dirname "$0")/../data/smart-reply.out.txt"
+xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
+"$program" > /dev/null 2>&1 &
+lintara=$!
+main=$(find_window "^Lintara v1.3")
+wait_until_slid_in "$main"
+check "全自動用智慧整理 is chosen from the context menu" choose_smart_automatic_run
+xclip -selection clipboard -i < "$smart_letter" > /dev/null 2>&1
+click_at "$main" 385 16
+check "checked, 全自動 leaves the rebuilt letter on the clipboard" wait_until 10 pastes "$smart_reply"
+click_at "$main" 130 44
+check "6.不搞了 ends Lintara" wait_until 30 has_quit
+check "全自動 then 6.不搞了 ends Lintara after the restart" clean_and_quit "$program" "$smart_letter"
+check "after a restart, 全自動 still rebuilds the letter" wait_until 10 pastes "$smart_reply"
+"$program" > /dev/null 2>&1 &
+lintara=$!
+main=$(find_window "^Lintara v1.3")
+wait_until_slid_in "$main"
+check "全自動用智慧整理 is chosen again" choose_smart_automatic_run
+xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
+click_at "$main" 385 16
+check "unchecked, 全自動 cleans classically again" wait_until 10 pastes "$cleaned_demo"
+click_at "$main" 130 44
+wait_until 30 has_quit
 
 report

@@ -67,10 +67,10 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
                             Form1->Memo1->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(Form1->Memo1->viewport(), &event);
 
-    ASSERT_GE(captions.size(), 4) << captions.join(u',').toStdString();
-    EXPECT_EQ(
-        captions.mid(captions.size() - 3),
-        (QStringList{QStringLiteral("|"), QStringLiteral("智慧段落整理"), QStringLiteral("智慧全自動")}));
+    ASSERT_GE(captions.size(), 6) << captions.join(u',').toStdString();
+    EXPECT_EQ(captions.mid(captions.size() - 5),
+              (QStringList{QStringLiteral("|"), QStringLiteral("智慧段落整理"), QStringLiteral("智慧全自動"),
+                           QStringLiteral("|"), QStringLiteral("全自動用智慧整理")}));
     EXPECT_GT(captions.indexOf(QStringLiteral("|")), 0) << "the toolkit's entries come first";
 }
 
