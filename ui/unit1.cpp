@@ -56,13 +56,13 @@ std::string demoLetterOfWindowDefinition()
 
 class WindowSlide final : public SlidingWindow {
 public:
-    explicit WindowSlide(QWidget *window) : window_(window) {}
-    int top() const override { return outerTop(window_); }
-    void setTop(int top) override { moveOuterTop(window_, top); }
+    explicit WindowSlide(QWidget *window) : mover_(window) {}
+    int top() const override { return mover_.outerTopLeft().y(); }
+    void setTop(int top) override { mover_.moveOuterTopLeft({mover_.outerTopLeft().x(), top}); }
     void pause() override { QThread::msleep(kSlidePauseMs); }
 
 private:
-    QWidget *window_;
+    WindowMover mover_;
 };
 
 } // namespace

@@ -3,9 +3,15 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <memory>
+
 class QWidget;
 
 namespace lintara::ui {
+
+namespace x11 {
+class MoveAnswers;
+}
 
 // The frame a window manager puts around a top-level window (title bar and
 // borders), as the window manager itself reports it. Placement by the outer
@@ -20,13 +26,28 @@ QMargins windowFrame(QWidget *window);
 // (frame included), no further left or up than the screen's corner.
 void centreOnPrimaryScreen(QWidget *window);
 
-// The outer top edge of a window, where it really is on the screen now. On
-// X11 the server is asked, so that a position a window manager refused or
-// changed is read back as it is.
-int outerTop(QWidget *window);
+// Where a window's outer top-left corner (frame included) really is on the
+// screen now. On X11 the server is asked, so that a place a window manager
+// refused or changed is read back as it is.
+QPoint outerTopLeft(QWidget *window);
 
-// Moves a window's outer top edge to `top`, keeping its left edge, and waits
-// (briefly) until the window manager has carried the move out.
-void moveOuterTop(QWidget *window, int top);
+// Moves a shown window by its outer top-left corner, and reads back where
+// it really is. On X11 each move waits (a while at most) until the window
+// manager has carried it out or refused it, so that the next reading sees
+// where the window went, however slow the window manager.
+class WindowMover {
+public:
+    explicit WindowMover(QWidget *window);
+    ~WindowMover();
+    WindowMover(const WindowMover &) = delete;
+    WindowMover &operator=(const WindowMover &) = delete;
+
+    QPoint outerTopLeft() const { return ui::outerTopLeft(window_); }
+    void moveOuterTopLeft(QPoint place);
+
+private:
+    QWidget *window_;
+    std::unique_ptr<x11::MoveAnswers> answers_;
+};
 
 } // namespace lintara::ui
