@@ -57,6 +57,7 @@ std::string demoLetterOfWindowDefinition()
 class WindowSlide final : public SlidingWindow {
 public:
     explicit WindowSlide(QWidget *window) : mover_(window) {}
+    void settleAt(QPoint place) { mover_.settleAt(place); }
     int top() const override { return mover_.outerTopLeft().y(); }
     void setTop(int top) override { mover_.moveOuterTopLeft({mover_.outerTopLeft().x(), top}); }
     void pause() override { QThread::msleep(kSlidePauseMs); }
@@ -295,6 +296,9 @@ void TForm1::FormActivate()
     // Where the compositor places windows (Wayland) there is nothing to slide.
     if (canPlaceWindows(QGuiApplication::platformName())) {
         WindowSlide slide(this);
+        // The slide starts from where start-up put the window, whatever the
+        // window manager was doing with it as it activated it.
+        slide.settleAt(centredAt_);
         slideIn(slide);
     }
     FSlidIn = 1;
@@ -323,7 +327,8 @@ void TForm1::showEvent(QShowEvent *event)
 {
     if (!placed_) {
         placed_ = true;
-        centreOnPrimaryScreen(this);
+        centredAt_ = centreOfPrimaryScreenFor(this);
+        placeOuterTopLeft(this, centredAt_);
     }
     QWidget::showEvent(event);
 }

@@ -104,17 +104,24 @@ QMargins windowFrame(QWidget *window)
     return {};
 }
 
-void centreOnPrimaryScreen(QWidget *window)
+QPoint centreOfPrimaryScreenFor(QWidget *window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
+    if (screen == nullptr) return window->frameGeometry().topLeft();
     const QRect area = screen->geometry();
-    const QMargins frame = windowFrame(window);
-    const QSize outer = window->size().grownBy(frame);
+    const QSize outer = window->size().grownBy(windowFrame(window));
     const int left = std::max(0, (area.width() - outer.width()) / 2);
     const int top = std::max(0, (area.height() - outer.height()) / 2);
-    placeClientArea(window, area.topLeft() + QPoint(left + frame.left(), top + frame.top()));
+    return area.topLeft() + QPoint(left, top);
 }
+
+void placeOuterTopLeft(QWidget *window, QPoint place)
+{
+    const QMargins frame = windowFrame(window);
+    placeClientArea(window, place + QPoint(frame.left(), frame.top()));
+}
+
+void centreOnPrimaryScreen(QWidget *window) { placeOuterTopLeft(window, centreOfPrimaryScreenFor(window)); }
 
 QPoint outerTopLeft(QWidget *window)
 {
@@ -147,7 +154,18 @@ void WindowMover::moveOuterTopLeft(QPoint place)
     const auto before = clientOrigin(x11::connection(), static_cast<xcb_window_t>(window_->winId()));
     if (before && *before == client) return;
     // Qt hears where the window went when it next handles its events.
-    answers_->moveAndWait(client.x(), client.y(), kMoveWait);
+    answers_->moveAndWait(client.x(), client.y(), x11::MoveAnswers::Until::Moved, kMoveWait);
+}
+
+void WindowMover::settleAt(QPoint place)
+{
+    if (answers_ == nullptr || !answers_->connected() || !windowManagerRuns(x11::connection())) {
+        placeOuterTopLeft(window_, place);
+        return;
+    }
+    const QMargins frame = windowFrame(window_);
+    answers_->moveAndWait(place.x() + frame.left(), place.y() + frame.top(), x11::MoveAnswers::Until::There,
+                          kMoveWait);
 }
 
 } // namespace lintara::ui

@@ -22,8 +22,17 @@ class MoveAnswers;
 // toolkit knows.
 QMargins windowFrame(QWidget *window);
 
-// Puts a window in the middle of the whole primary screen by its outer size
-// (frame included), no further left or up than the screen's corner.
+// The outer top-left corner (frame included) that puts a window in the
+// middle of the whole primary screen by its outer size, no further left or
+// up than the screen's corner.
+QPoint centreOfPrimaryScreenFor(QWidget *window);
+
+// Places a window by its outer top-left corner: its client area goes where
+// the frame the window manager reports leaves it. For a window about to be
+// shown; a shown one is moved with WindowMover.
+void placeOuterTopLeft(QWidget *window, QPoint place);
+
+// Both: the window in the middle of the primary screen.
 void centreOnPrimaryScreen(QWidget *window);
 
 // Where a window's outer top-left corner (frame included) really is on the
@@ -44,6 +53,14 @@ public:
 
     QPoint outerTopLeft() const { return ui::outerTopLeft(window_); }
     void moveOuterTopLeft(QPoint place);
+
+    // Asks for the window at `place` whether or not it seems to be there,
+    // and waits until the window manager has answered. For a window just
+    // shown: a window manager may still be framing it as it first activates
+    // it, and have it anywhere meanwhile (kwin at times puts it at 0, 0, or
+    // lets it be read there); once it has answered, it has the window where
+    // it is to be, and readings are true.
+    void settleAt(QPoint place);
 
 private:
     QWidget *window_;

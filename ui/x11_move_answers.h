@@ -22,12 +22,21 @@ public:
 
     bool connected() const { return connection_ != nullptr; }
 
+    // What a move waits for: that the window has moved at all (a window
+    // manager may put it elsewhere than asked, such as back on the screen),
+    // or that it is where it was asked to be.
+    enum class Until { Moved, There };
+
     // Asks for the window's client area at (x, y) on the screen and waits
-    // for the answer, `limit` at most. False when none came in time.
-    bool moveAndWait(int x, int y, std::chrono::milliseconds limit);
+    // for an answer after which the window is as `until` says, `limit` at
+    // most (which a refused move takes whole). False when none came in time.
+    // An answer alone is not enough: a window manager may send more than
+    // one for a move, and the last one may come after the next request.
+    bool moveAndWait(int x, int y, Until until, std::chrono::milliseconds limit);
 
 private:
     void forgetEarlierAnswers();
+    bool clientOrigin(int &x, int &y);
 
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t window_;
