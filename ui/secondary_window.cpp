@@ -18,6 +18,10 @@ SecondaryWindow::SecondaryWindow(const QString &caption, QSize clientSize)
 
 void SecondaryWindow::setVisible(bool visible)
 {
+    // Where the user left it, by its outer corner, read from the screen as
+    // it is now: a window manager may take the window out of its frame
+    // anywhere once it is hidden.
+    if (!visible && isVisible()) place_ = outerTopLeft(this);
     QWidget::setVisible(visible);
     if (visible) {
         raise();
@@ -52,14 +56,18 @@ void SecondaryWindow::changeEvent(QEvent *event)
 bool SecondaryWindow::event(QEvent *event)
 {
     // Some window managers place a dialog themselves when they map it (over
-    // its owner); it is centred again as the user first gets it, before
-    // they can have moved it.
-    const QWidget *owner = parentWidget();
-    if (event->type() == QEvent::WindowActivate && isVisible() && !opened_ && owner != nullptr &&
-        owner->isVisible()) {
-        opened_ = true;
-        centreOnPrimaryScreen(this);
-        firstOpened();
+    // its owner), or are still framing it as they activate it; it is put
+    // at its place again as the user gets it, before they can have moved it.
+    if (event->type() == QEvent::WindowActivate && isVisible() && settling_) {
+        settling_ = false;
+        // The first time, the frame the window manager gives the window is
+        // known only now.
+        if (!opened_) place_ = centreOfPrimaryScreenFor(this);
+        WindowMover(this).settleAt(place_);
+        if (!opened_) {
+            opened_ = true;
+            firstOpened();
+        }
     }
     return QWidget::event(event);
 }
@@ -82,11 +90,15 @@ void SecondaryWindow::keyPressEvent(QKeyEvent *event)
 
 void SecondaryWindow::showEvent(QShowEvent *event)
 {
+    // A window brought back from minimized stays where it is.
+    if (event->spontaneous()) return QWidget::showEvent(event);
     // Centred the first time; afterwards wherever it was left.
     if (!placed_) {
         placed_ = true;
-        centreOnPrimaryScreen(this);
+        place_ = centreOfPrimaryScreenFor(this);
     }
+    placeOuterTopLeft(this, place_);
+    settling_ = parentWidget() != nullptr && parentWidget()->isVisible();
     QWidget::showEvent(event);
 }
 

@@ -42,6 +42,8 @@ protected:
 
 private:
     bool placed_ = false;
+    QPoint place_; // outer top-left: where it is shown
+    bool settling_ = false;
     bool opened_ = false;
 };
 

@@ -46,7 +46,7 @@ holds_focus() { is_active "$1" && has_focus "$1"; }
 keeps_focus() { wait_until 5 holds_focus "$1" && keeps_for 1 holds_focus "$1"; }
 
 start_lintara() {
-    "$program" > "$scratch/lintara.log" 2>&1 &
+    "$program" >> "$scratch/lintara.log" 2>&1 &
     lintara=$!
     main=$(find_window "^Lintara v1.3")
 }
