@@ -2,6 +2,7 @@
 
 #include "ui/lintara_application.h"
 #include "ui/window_frame.h"
+#include "ui/x11_properties.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -42,7 +43,13 @@ void SecondaryWindow::bringBack()
     if (!isVisible()) return;
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
-    activateWindow();
+    // The user has just reached for the main window, so the activation is
+    // theirs, and asked for as a task bar asks for it: kwin refuses a
+    // program's own request right after a click on another window, and
+    // leaves the keyboard focus on the waiting main window.
+    xcb_connection_t *connection = x11::connection();
+    if (connection == nullptr || !x11::activateForUser(connection, static_cast<xcb_window_t>(winId())))
+        activateWindow();
 }
 
 void SecondaryWindow::changeEvent(QEvent *event)
