@@ -184,6 +184,16 @@ void makeSeparatorsCrLf(std::string &text)
     text.resize(write);
 }
 
+std::size_t lineBreakLengthAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return 0;
+    if (text[at] == '\n') return 1;
+    if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    const bool separator =
+        at + 2 < text.size() && isSeparatorAt(reinterpret_cast<const unsigned char *>(text.data()), at);
+    return separator ? 3 : 0;
+}
+
 std::string crLfToLf(std::string text)
 {
     // In place: the result is never longer than the text.

@@ -32,6 +32,11 @@ void makeLineBreaksCrLf(std::string &text);
 // place: the text only gets shorter.
 void makeSeparatorsCrLf(std::string &text);
 
+// The length in bytes of the line break that starts at `at`: 2 for CR LF,
+// 1 for a lone CR or LF, 3 for a separator that shows as a line break
+// (U+2028, U+2029, U+FDD0, U+FDD1, as above); 0 where none starts.
+std::size_t lineBreakLengthAt(std::string_view text, std::size_t at);
+
 // Turns every CR LF into a single LF (for the clipboard or a pipe on Linux);
 // lone CRs stay as they are.
 std::string crLfToLf(std::string text);

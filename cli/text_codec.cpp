@@ -1,5 +1,6 @@
 #include "cli/text_codec.h"
 
+#include "cleaning/line_breaks.h"
 #include "cleaning/utf8.h"
 
 #include <algorithm>
@@ -120,15 +121,18 @@ TextPosition positionOf(std::string_view utf8, std::size_t offset)
     const std::size_t end = std::min(offset, utf8.size());
     const std::size_t start =
         utf8.starts_with(kByteOrderMark) && end >= kByteOrderMark.size() ? kByteOrderMark.size() : 0;
-    for (std::size_t i = start; i < end; ++i) {
-        const char c = utf8[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < end && utf8[i + 1] == '\n') ++i;
+    // Lines end where the letter's lines will: at CR LF, a lone CR or LF, and
+    // the separators that are line breaks too.
+    const std::string_view before = utf8.substr(0, end);
+    for (std::size_t i = start; i < end;) {
+        if (const std::size_t breakLength = lineBreakLengthAt(before, i); breakLength > 0) {
             ++position.line;
             position.column = 1;
-        } else if (!utf8::isContinuationByte(static_cast<unsigned char>(c))) {
-            ++position.column;
+            i += breakLength;
+            continue;
         }
+        if (!utf8::isContinuationByte(static_cast<unsigned char>(utf8[i]))) ++position.column;
+        ++i;
     }
     return position;
 }

@@ -16,7 +16,8 @@ namespace lintara::cli {
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Line and column (both from 1, the column counted in characters) of a place
-// in a letter whose lines end in CR LF, lone CR or lone LF. A byte-order mark
+// in a letter whose lines end in CR LF, lone CR or lone LF, or a separator
+// that shows as a line break (U+2028, U+2029, U+FDD0, U+FDD1). A byte-order mark
 // at the start is not counted: the first line's columns start after it.
 struct TextPosition {
     std::size_t line;

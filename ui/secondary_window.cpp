@@ -2,6 +2,7 @@
 
 #include "ui/lintara_application.h"
 #include "ui/window_frame.h"
+#include "ui/x11_properties.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +19,10 @@ SecondaryWindow::SecondaryWindow(const QString &caption, QSize clientSize)
 
 void SecondaryWindow::setVisible(bool visible)
 {
+    // Where the user left it, by its outer corner, read from the screen as
+    // it is now: a window manager may take the window out of its frame
+    // anywhere once it is hidden.
+    if (!visible && isVisible()) place_ = outerTopLeft(this);
     QWidget::setVisible(visible);
     if (visible) {
         raise();
@@ -38,7 +43,13 @@ void SecondaryWindow::bringBack()
     if (!isVisible()) return;
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
-    activateWindow();
+    // The user has just reached for the main window, so the activation is
+    // theirs, and asked for as a task bar asks for it: kwin refuses a
+    // program's own request right after a click on another window, and
+    // leaves the keyboard focus on the waiting main window.
+    xcb_connection_t *connection = x11::connection();
+    if (connection == nullptr || !x11::activateForUser(connection, static_cast<xcb_window_t>(winId())))
+        activateWindow();
 }
 
 void SecondaryWindow::changeEvent(QEvent *event)
@@ -52,14 +63,18 @@ void SecondaryWindow::changeEvent(QEvent *event)
 bool SecondaryWindow::event(QEvent *event)
 {
     // Some window managers place a dialog themselves when they map it (over
-    // its owner); it is centred again as the user first gets it, before
-    // they can have moved it.
-    const QWidget *owner = parentWidget();
-    if (event->type() == QEvent::WindowActivate && isVisible() && !opened_ && owner != nullptr &&
-        owner->isVisible()) {
-        opened_ = true;
-        centreOnPrimaryScreen(this);
-        firstOpened();
+    // its owner), or are still framing it as they activate it; it is put
+    // at its place again as the user gets it, before they can have moved it.
+    if (event->type() == QEvent::WindowActivate && isVisible() && settling_) {
+        settling_ = false;
+        // The first time, the frame the window manager gives the window is
+        // known only now.
+        if (!opened_) place_ = centreOfPrimaryScreenFor(this);
+        WindowMover(this).settleAt(place_);
+        if (!opened_) {
+            opened_ = true;
+            firstOpened();
+        }
     }
     return QWidget::event(event);
 }
@@ -82,11 +97,15 @@ void SecondaryWindow::keyPressEvent(QKeyEvent *event)
 
 void SecondaryWindow::showEvent(QShowEvent *event)
 {
+    // A window brought back from minimized stays where it is.
+    if (event->spontaneous()) return QWidget::showEvent(event);
     // Centred the first time; afterwards wherever it was left.
     if (!placed_) {
         placed_ = true;
-        centreOnPrimaryScreen(this);
+        place_ = centreOfPrimaryScreenFor(this);
     }
+    placeOuterTopLeft(this, place_);
+    settling_ = parentWidget() != nullptr && parentWidget()->isVisible();
     QWidget::showEvent(event);
 }
 

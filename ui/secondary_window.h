@@ -7,9 +7,10 @@ namespace lintara::ui {
 // An information window: a fixed-size dialog frame with a title bar and no
 // title-bar buttons, created once and afterwards only shown and hidden. It
 // has one designed way back to the main window, its closing button; every
-// other way the window manager or the keyboard closes it (Esc, Alt+F4) goes
-// the same way, so the main window is never left waiting with no
-// information window on the screen.
+// other way the window manager or the keyboard closes it (Esc, and Alt+F4
+// or a window menu's close where the window manager offers them) goes the
+// same way, so the main window is never left waiting with no information
+// window on the screen.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ protected:
 
 private:
     bool placed_ = false;
+    QPoint place_; // outer top-left: where it is shown
+    bool settling_ = false;
     bool opened_ = false;
 };
 

@@ -59,13 +59,14 @@ std::string demoLetterOfWindowDefinition()
 
 class WindowSlide final : public SlidingWindow {
 public:
-    explicit WindowSlide(QWidget *window) : window_(window) {}
-    int top() const override { return outerTop(window_); }
-    void setTop(int top) override { moveOuterTop(window_, top); }
+    explicit WindowSlide(QWidget *window) : mover_(window) {}
+    void settleAt(QPoint place) { mover_.settleAt(place); }
+    int top() const override { return mover_.outerTopLeft().y(); }
+    void setTop(int top) override { mover_.moveOuterTopLeft({mover_.outerTopLeft().x(), top}); }
     void pause() override { QThread::msleep(kSlidePauseMs); }
 
 private:
-    QWidget *window_;
+    WindowMover mover_;
 };
 
 } // namespace
@@ -298,6 +299,9 @@ void TForm1::FormActivate()
     // Where the compositor places windows (Wayland) there is nothing to slide.
     if (canPlaceWindows(QGuiApplication::platformName())) {
         WindowSlide slide(this);
+        // The slide starts from where start-up put the window, whatever the
+        // window manager was doing with it as it activated it.
+        slide.settleAt(centredAt_);
         slideIn(slide);
     }
     FSlidIn = 1;
@@ -326,7 +330,8 @@ void TForm1::showEvent(QShowEvent *event)
 {
     if (!placed_) {
         placed_ = true;
-        centreOnPrimaryScreen(this);
+        centredAt_ = centreOfPrimaryScreenFor(this);
+        placeOuterTopLeft(this, centredAt_);
     }
     QWidget::showEvent(event);
 }

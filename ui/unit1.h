@@ -107,6 +107,7 @@ private:
     std::unique_ptr<InputGate> inputGate_;
     std::unique_ptr<OutsideCloseWatch> outsideClose_;
     bool placed_ = false;
+    QPoint centredAt_; // outer top-left
     LetterInFlight inFlight_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/window_frame.h"
 
+#include "ui/x11_move_answers.h"
 #include "ui/x11_properties.h"
 
 #include <QGuiApplication>
@@ -23,10 +24,11 @@ using x11::windowManagerRuns;
 using Clock = std::chrono::steady_clock;
 
 // How long a window manager gets to report a frame or to carry out a move.
-// Every window manager answers within a few milliseconds; the limits only
-// keep a stalled one from holding the program.
+// Most answer within a few milliseconds, mutter on a busy machine within a
+// fifth of a second or so; the limits only keep a stalled one from holding
+// the program.
 constexpr auto kFrameReportWait = std::chrono::milliseconds(500);
-constexpr auto kMoveWait = std::chrono::milliseconds(50);
+constexpr auto kMoveWait = std::chrono::milliseconds(1000);
 constexpr unsigned long kPollMicroseconds = 1000;
 
 // Whether a running window manager promises to report frames.
@@ -102,50 +104,68 @@ QMargins windowFrame(QWidget *window)
     return {};
 }
 
-void centreOnPrimaryScreen(QWidget *window)
+QPoint centreOfPrimaryScreenFor(QWidget *window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
+    if (screen == nullptr) return window->frameGeometry().topLeft();
     const QRect area = screen->geometry();
-    const QMargins frame = windowFrame(window);
-    const QSize outer = window->size().grownBy(frame);
+    const QSize outer = window->size().grownBy(windowFrame(window));
     const int left = std::max(0, (area.width() - outer.width()) / 2);
     const int top = std::max(0, (area.height() - outer.height()) / 2);
-    placeClientArea(window, area.topLeft() + QPoint(left + frame.left(), top + frame.top()));
+    return area.topLeft() + QPoint(left, top);
 }
 
-int outerTop(QWidget *window)
-{
-    xcb_connection_t *connection = x11::connection();
-    if (connection == nullptr || !window->isVisible()) return window->frameGeometry().top();
-    const auto origin = clientOrigin(connection, static_cast<xcb_window_t>(window->winId()));
-    if (!origin) return window->frameGeometry().top();
-    return origin->y() - windowFrame(window).top();
-}
-
-void moveOuterTop(QWidget *window, int top)
+void placeOuterTopLeft(QWidget *window, QPoint place)
 {
     const QMargins frame = windowFrame(window);
-    const int clientTop = top + frame.top();
+    placeClientArea(window, place + QPoint(frame.left(), frame.top()));
+}
+
+void centreOnPrimaryScreen(QWidget *window) { placeOuterTopLeft(window, centreOfPrimaryScreenFor(window)); }
+
+QPoint outerTopLeft(QWidget *window)
+{
     xcb_connection_t *connection = x11::connection();
-    if (connection == nullptr || !window->isVisible()) {
-        placeClientArea(window, QPoint(window->geometry().left(), clientTop));
+    if (connection == nullptr || !window->isVisible()) return window->frameGeometry().topLeft();
+    const auto origin = clientOrigin(connection, static_cast<xcb_window_t>(window->winId()));
+    if (!origin) return window->frameGeometry().topLeft();
+    const QMargins frame = windowFrame(window);
+    return *origin - QPoint(frame.left(), frame.top());
+}
+
+WindowMover::WindowMover(QWidget *window) : window_(window)
+{
+    if (x11::connection() != nullptr && window->isVisible())
+        answers_ = std::make_unique<x11::MoveAnswers>(static_cast<xcb_window_t>(window->winId()));
+}
+
+WindowMover::~WindowMover() = default;
+
+void WindowMover::moveOuterTopLeft(QPoint place)
+{
+    const QMargins frame = windowFrame(window_);
+    const QPoint client = place + QPoint(frame.left(), frame.top());
+    if (answers_ == nullptr || !answers_->connected()) {
+        placeClientArea(window_, client);
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const auto before = clientOrigin(connection, id);
-    placeClientArea(window, QPoint(window->geometry().left(), clientTop));
-    xcb_flush(connection);
-    if (!before || before->y() == clientTop) return;
-    // The window manager moves the window when it gets to the request; wait
-    // for that, so that the next reading sees where the window went (which
-    // may not be where it was asked to go).
-    const auto deadline = Clock::now() + kMoveWait;
-    while (Clock::now() < deadline) {
-        const auto now = clientOrigin(connection, id);
-        if (!now || now->y() != before->y()) return;
-        QThread::usleep(kPollMicroseconds);
+    // Where the window is already, no window manager has anything to do
+    // (and some say nothing).
+    const auto before = clientOrigin(x11::connection(), static_cast<xcb_window_t>(window_->winId()));
+    if (before && *before == client) return;
+    // Qt hears where the window went when it next handles its events.
+    answers_->moveAndWait(client.x(), client.y(), x11::MoveAnswers::Until::Moved, kMoveWait);
+}
+
+void WindowMover::settleAt(QPoint place)
+{
+    if (answers_ == nullptr || !answers_->connected() || !windowManagerRuns(x11::connection())) {
+        placeOuterTopLeft(window_, place);
+        return;
     }
+    const QMargins frame = windowFrame(window_);
+    answers_->moveAndWait(place.x() + frame.left(), place.y() + frame.top(), x11::MoveAnswers::Until::There,
+                          kMoveWait);
 }
 
 } // namespace lintara::ui

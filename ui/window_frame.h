@@ -3,9 +3,15 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <memory>
+
 class QWidget;
 
 namespace lintara::ui {
+
+namespace x11 {
+class MoveAnswers;
+}
 
 // The frame a window manager puts around a top-level window (title bar and
 // borders), as the window manager itself reports it. Placement by the outer
@@ -16,17 +22,49 @@ namespace lintara::ui {
 // toolkit knows.
 QMargins windowFrame(QWidget *window);
 
-// Puts a window in the middle of the whole primary screen by its outer size
-// (frame included), no further left or up than the screen's corner.
+// The outer top-left corner (frame included) that puts a window in the
+// middle of the whole primary screen by its outer size, no further left or
+// up than the screen's corner.
+QPoint centreOfPrimaryScreenFor(QWidget *window);
+
+// Places a window by its outer top-left corner: its client area goes where
+// the frame the window manager reports leaves it. For a window about to be
+// shown; a shown one is moved with WindowMover.
+void placeOuterTopLeft(QWidget *window, QPoint place);
+
+// Both: the window in the middle of the primary screen.
 void centreOnPrimaryScreen(QWidget *window);
 
-// The outer top edge of a window, where it really is on the screen now. On
-// X11 the server is asked, so that a position a window manager refused or
-// changed is read back as it is.
-int outerTop(QWidget *window);
+// Where a window's outer top-left corner (frame included) really is on the
+// screen now. On X11 the server is asked, so that a place a window manager
+// refused or changed is read back as it is.
+QPoint outerTopLeft(QWidget *window);
 
-// Moves a window's outer top edge to `top`, keeping its left edge, and waits
-// (briefly) until the window manager has carried the move out.
-void moveOuterTop(QWidget *window, int top);
+// Moves a shown window by its outer top-left corner, and reads back where
+// it really is. On X11 each move waits (a while at most) until the window
+// manager has carried it out or refused it, so that the next reading sees
+// where the window went, however slow the window manager.
+class WindowMover {
+public:
+    explicit WindowMover(QWidget *window);
+    ~WindowMover();
+    WindowMover(const WindowMover &) = delete;
+    WindowMover &operator=(const WindowMover &) = delete;
+
+    QPoint outerTopLeft() const { return ui::outerTopLeft(window_); }
+    void moveOuterTopLeft(QPoint place);
+
+    // Asks for the window at `place` whether or not it seems to be there,
+    // and waits until the window manager has answered. For a window just
+    // shown: a window manager may still be framing it as it first activates
+    // it, and have it anywhere meanwhile (kwin at times puts it at 0, 0, or
+    // lets it be read there); once it has answered, it has the window where
+    // it is to be, and readings are true.
+    void settleAt(QPoint place);
+
+private:
+    QWidget *window_;
+    std::unique_ptr<x11::MoveAnswers> answers_;
+};
 
 } // namespace lintara::ui

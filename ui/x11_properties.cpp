@@ -53,4 +53,22 @@ bool windowManagerRuns(xcb_connection_t *connection)
     return check && !check->empty();
 }
 
+bool activateForUser(xcb_connection_t *connection, xcb_window_t window)
+{
+    if (!windowManagerRuns(connection)) return false;
+    constexpr std::uint32_t kSourceActingForUser = 2;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = kSourceActingForUser;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace lintara::ui::x11

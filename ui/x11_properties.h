@@ -23,4 +23,9 @@ std::optional<std::vector<std::uint32_t>> readCardinals(xcb_connection_t *connec
 // Whether a window manager that follows the desktop conventions (EWMH) runs.
 bool windowManagerRuns(xcb_connection_t *connection);
 
+// Asks the window manager to make `window` the active one, as a task bar
+// does when the user picks a window there (_NET_ACTIVE_WINDOW from a source
+// that acts for the user). False when no such window manager runs.
+bool activateForUser(xcb_connection_t *connection, xcb_window_t window);
+
 } // namespace lintara::ui::x11

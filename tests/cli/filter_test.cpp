@@ -160,6 +160,10 @@ TEST(Filter, BadInputNamesLineAndColumn)
 {
     EXPECT_EQ(errorOf("第一行\n中文\xFF"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xFF)");
     EXPECT_EQ(errorOf("ab\r\ncd\xED\xA0\x80"), "第 2 行第 3 字不是有效的 UTF-8 文字 (0xED)");
+    // The separators end lines as CR and LF do; each is a break of its own.
+    EXPECT_EQ(errorOf("a\u2028b\xFF"), "第 2 行第 2 字不是有效的 UTF-8 文字 (0xFF)");
+    EXPECT_EQ(errorOf("a\u2029\uFDD0b\xFF"), "第 3 行第 2 字不是有效的 UTF-8 文字 (0xFF)");
+    EXPECT_EQ(errorOf("\r\uFDD1\n中\xFF"), "第 4 行第 2 字不是有效的 UTF-8 文字 (0xFF)");
     // Columns count from the first character after a byte-order mark.
     EXPECT_EQ(errorOf("\xEF\xBB\xBF"
                       "ab\xFF"),

@@ -17,6 +17,10 @@ wait_until() {
     done
 }
 
+# The screen's size; a test may set other values before start_x_server.
+screen_width=${screen_width:-1280}
+screen_height=${screen_height:-1024}
+
 # start_x_server: a display of our own, DISPLAY exported, xvfb its pid.
 # Another test may take the same display number in the same instant; the
 # server that loses ends at once, so the display counts as ours only once
@@ -27,7 +31,7 @@ start_x_server() {
         number=$((300 + RANDOM % 700))
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
         export DISPLAY=":$number"
-        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+        Xvfb "$DISPLAY" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
         xvfb=$!
         wait_until 10 x_server_is_up_or_gone "$number"
         x_server_is_ours "$number" && xdpyinfo > /dev/null 2>&1 && break
@@ -41,26 +45,48 @@ start_x_server() {
 x_server_is_ours() { [ "$(tr -d ' \n' < "/tmp/.X$1-lock" 2> /dev/null)" = "$xvfb" ] && kill -0 "$xvfb"; }
 x_server_is_up_or_gone() { ! kill -0 "$xvfb" 2> /dev/null || { x_server_is_ours "$1" && xdpyinfo; }; }
 
-# start_window_manager NAME: openbox or metacity, running once it has
-# announced itself on the root window. Now and then a window manager fails
-# to open a display that has just come up; it is started again.
+# start_window_manager NAME: openbox, metacity, mutter (GNOME's), kwin_x11
+# (KDE's) or xfwm4 (Xfce's), running once it has announced itself on the
+# root window (its supporting-WM-check window). All but openbox want a
+# session bus, each gets one of its own; their settings go to the test's
+# scratch folder, and no accessibility bus is started for them. Each runs
+# in a session of its own, so that stop_x_session ends it with everything
+# it started. Now and then a window manager fails to open a display that
+# has just come up; it is started again.
 start_window_manager() {
+    local command
+    case "$1" in
+    openbox) command=(openbox --sm-disable) ;;
+    metacity) command=(dbus-run-session -- metacity --replace) ;;
+    mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+    # Without compositing: on Xvfb it would only cost time.
+    kwin_x11) command=(env KWIN_COMPOSE=N dbus-run-session -- kwin_x11 --replace) ;;
+    xfwm4) command=(dbus-run-session -- xfwm4 --replace --sm-client-disable --compositor=off) ;;
+    *) return 1 ;;
+    esac
+    mkdir -p "$scratch/wm-config" "$scratch/wm-cache"
     for _ in 1 2 3; do
-        case "$1" in
-        openbox) openbox --sm-disable > "$scratch/wm.log" 2>&1 & ;;
-        metacity) dbus-run-session -- metacity --replace > "$scratch/wm.log" 2>&1 & ;;
-        esac
+        NO_AT_BRIDGE=1 XDG_CONFIG_HOME="$scratch/wm-config" XDG_CACHE_HOME="$scratch/wm-cache" \
+            setsid "${command[@]}" > "$scratch/wm.log" 2>&1 &
         window_manager=$!
-        wait_until 10 bash -c "! kill -0 $window_manager || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+        wait_until 20 bash -c "! kill -0 $window_manager || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
         kill -0 "$window_manager" 2> /dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && return 0
-        kill "$window_manager" 2> /dev/null
-        wait "$window_manager" 2> /dev/null
+        stop_window_manager
     done
     return 1
 }
 
+# Ends the window manager's session: the window manager, its session bus
+# and whatever that bus started.
+stop_window_manager() {
+    [ -n "${window_manager:-}" ] || return 0
+    kill -- "-$window_manager" 2> /dev/null
+    wait "$window_manager" 2> /dev/null
+    window_manager=
+}
+
 stop_x_session() {
-    kill "${window_manager:-}" 2> /dev/null
+    stop_window_manager
     kill "${xvfb:-}" 2> /dev/null
     wait 2> /dev/null
 }
@@ -79,6 +105,21 @@ no_window_named() { ! xdotool search --onlyvisible --name "$1" 2> /dev/null | gr
 is_mapped() { [ -n "$1" ] && xwininfo -id "$1" 2> /dev/null | grep -q "Map State: IsViewable"; }
 
 is_active() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
+
+# The keyboard focus is in the window.
+has_focus() { [ -n "$1" ] && [ "$(xdotool getwindowfocus 2> /dev/null)" = "$1" ]; }
+
+# keeps_for SECONDS COMMAND...: the command succeeds all that time (for what
+# must stay as it is, where a change would come unannounced).
+keeps_for() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds + 1))
+    while [ "$SECONDS" -lt "$end" ]; do
+        "$@" > /dev/null 2>&1 || return 1
+        sleep 0.05
+    done
+}
 
 # The window manager's frame of a window: "left right top bottom" (nothing
 # without a window manager).
@@ -102,11 +143,11 @@ outer_top() { outer_geometry "$1" | cut -d' ' -f2; }
 
 has_outer_top() { [ "$(outer_top "$1")" = "$2" ]; }
 
-# Whether a window is centred on the 1280x1024 screen by its outer size.
+# Whether a window is centred on the screen by its outer size.
 is_centred() {
     local x y width height
     read -r x y width height <<< "$(outer_geometry "$1")"
-    [ "$x" -eq $(((1280 - width) / 2)) ] && [ "$y" -eq $(((1024 - height) / 2)) ]
+    [ "$x" -eq $(((screen_width - width) / 2)) ] && [ "$y" -eq $(((screen_height - height) / 2)) ]
 }
 
 # Whether window $1 lies above window $2 in the window manager's stacking.
