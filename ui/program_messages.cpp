@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -15,6 +17,14 @@
 
 namespace lintara::ui {
 namespace {
+
+// What window managers draw titles in, near enough.
+QFont titleFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return font;
+}
 
 // The toolkit's message box sizes itself when it is shown, wrapping at its
 // own width limit and keeping its top-left corner; this one then wraps a
@@ -33,6 +43,15 @@ protected:
             label->setWordWrap(wide);
             if (wide) label->setFixedWidth(halfScreen);
             layout()->activate();
+            // A short message makes a narrow box, too narrow for its title
+            // beside the title bar's buttons (openbox showed "l…a"): the
+            // text gets the room, so that the box keeps it whenever it lays
+            // itself out again.
+            const int missing = widthForTitle(windowTitle(), titleBarHeight()) - sizeHint().width();
+            if (missing > 0) {
+                label->setMinimumWidth(label->sizeHint().width() + missing);
+                layout()->activate();
+            }
             setFixedSize(sizeHint());
         }
         centreOnPrimaryScreen(this);
@@ -62,6 +81,10 @@ protected:
     }
 
 private:
+    // As the window manager reports it, and no less than a bar for the
+    // title's text would be (where nothing, or only a border, is reported).
+    int titleBarHeight() { return std::max(windowFrame(this).top(), QFontMetrics(titleFont()).height() + 8); }
+
     bool activated_ = false;
 
 public:
@@ -94,6 +117,12 @@ void runBox(QMessageBox::Icon icon, const QString &text)
 } // namespace
 
 void setMessageOwner(QWidget *owner) { messageOwner = owner; }
+
+int widthForTitle(const QString &title, int titleBarHeight)
+{
+    constexpr int kButtons = 4;
+    return QFontMetrics(titleFont()).horizontalAdvance(title) + (kButtons + 1) * titleBarHeight;
+}
 
 QString applicationTitleFor(const QString &programPath)
 {

@@ -17,6 +17,13 @@ QString applicationTitle();
 // already ends in "." or in a character that sorts before it.
 QString errorBoxText(const QString &message);
 
+// The least width of a box's client area that leaves its title whole on
+// the title bar: the title in a bold face of the desktop's title size,
+// beside room for four title-bar buttons (window menu, minimize, maximize,
+// close: openbox draws them all, whatever the box asks for), each about as
+// wide as the bar is high, and one more for the bar's margins.
+int widthForTitle(const QString &title, int titleBarHeight);
+
 // The window the boxes belong to (the main window): window managers keep
 // them above it. Null before it exists and after it is gone.
 void setMessageOwner(QWidget *owner);

@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/hint_timing.h"
 #include "ui/input_gate.h"
@@ -15,6 +16,7 @@
 #include "ui/program_windows.h"
 #include "ui/secondary_window.h"
 #include "ui/slide_in.h"
+#include "ui/stacked_label.h"
 #include "ui/text_area_line_list.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -109,9 +111,9 @@ void TForm1::createControls()
     Image1->setToolTipDuration(kHintShownMs);
     Image1->setClickHandler([this] { Image1Click(); });
 
-    Label1 = new QLabel(QStringLiteral("想去掉的字元"), Panel1);
+    // Two lines of three characters, whatever the face's own line spacing.
+    Label1 = new StackedLabel(QStringLiteral("想去掉的字元"), Panel1);
     Label1->setGeometry(184, 32, 39, 26);
-    Label1->setWordWrap(true);
     Label1->setFont(mingFont(13));
 
     const auto button = [this](const QString &caption, QRect place, const QFont &font, const QString &hint,
@@ -119,6 +121,7 @@ void TForm1::createControls()
         auto *created = new QPushButton(caption, Panel1);
         created->setGeometry(place);
         created->setFont(font);
+        fitCaption(created);
         created->setToolTip(hint);
         created->setToolTipDuration(kHintShownMs);
         created->setAutoDefault(true); // Enter presses the focused button, as Space does

@@ -1,5 +1,6 @@
 #include "ui/unit2.h"
 
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/hint_timing.h"
 #include "ui/lintara_application.h"
@@ -37,6 +38,7 @@ QPushButton *linkButton(QWidget *parent, const QString &caption, QRect place, co
     auto *created = new QPushButton(caption, parent);
     created->setGeometry(place);
     created->setFont(arialFont(13));
+    fitCaption(created);
     QPalette blue = created->palette();
     blue.setColor(QPalette::ButtonText, Qt::blue);
     created->setPalette(blue);
@@ -62,6 +64,7 @@ TForm2::TForm2() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
     Button1 = new QPushButton(QStringLiteral("看夠了!!"), this);
     Button1->setGeometry(118, 276, 75, 25);
     Button1->setFont(mingFont(16));
+    fitCaption(Button1);
     Button1->setAutoDefault(true);
 
     setTabOrder(Button1, Button2);

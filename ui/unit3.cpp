@@ -1,5 +1,6 @@
 #include "ui/unit3.h"
 
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/lintara_application.h"
 #include "ui/program_resources.h"
@@ -51,6 +52,7 @@ TForm3::TForm3() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(
     Button2 = new QPushButton(QStringLiteral("取消"), this);
     Button2->setGeometry(225, 347, 75, 25);
     Button2->setFont(mingFont(16));
+    fitCaption(Button2);
     Button2->setAutoDefault(true); // Enter presses it, as Space does
     setTabOrder(Button2, PageControl1);
     connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { Button2Click(); }); });
