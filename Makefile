@@ -75,13 +75,9 @@ format-check: deps
 
 # Every shell script (a file whose first line names sh or bash) passes
 # shellcheck; .shellcheckrc lets it follow what they source.
-# TODO: tests/e2e/x11_session.sh, tests/e2e/window_manager_test.sh and
-# scripts/install-deps are left out while the window-manager work changes
-# them; take SHELLCHECK_LATER out once it has landed and they pass.
-SHELLCHECK_LATER := tests/e2e/x11_session.sh tests/e2e/window_manager_test.sh scripts/install-deps
 shellcheck: deps
 	@git ls-files -z | xargs -0 awk 'FNR == 1 { if (/^#!\/bin\/(ba)?sh|^# shellcheck shell=/) print FILENAME; nextfile }' \
-		| grep -vxF $(SHELLCHECK_LATER:%=-e %) | xargs shellcheck
+		| xargs shellcheck
 
 # Includes run one way, down the layers: ui/ and cli/ over commands/ over
 # cleaning/. make test stops at an include that reaches up.

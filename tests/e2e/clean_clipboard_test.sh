@@ -17,6 +17,8 @@ keeper=$3
 data=$here/../data
 scratch=$(mktemp -d)
 cleanup() {
+    # Each holds a process number, or nothing: left unquoted on purpose.
+    # shellcheck disable=SC2086
     kill ${manager:-} ${monitor:-} ${listener:-} ${weston:-} ${buses:-} 2> /dev/null
     stop_x_session
     rm -rf "$scratch"
@@ -66,11 +68,11 @@ notifying_bus=$DBUS_SESSION_BUS_ADDRESS
 # copy is named); status, its standard error in $scratch/err, and the
 # notifications it sent in notified ("application|summary|body" each).
 clean() {
-    local command=$program
-    case "$1" in -*) ;; *) command=$1 && shift ;; esac
+    local cleaner=$program
+    case "$1" in -*) ;; *) cleaner=$1 && shift ;; esac
     local before
     before=$(wc -l < "$notifications")
-    "$command" "$@" > "$scratch/out" 2> "$scratch/err"
+    "$cleaner" "$@" > "$scratch/out" 2> "$scratch/err"
     status=$?
     notified=$(tail -n +$((before + 1)) "$notifications")
 }
@@ -202,6 +204,7 @@ rm "$XDG_CONFIG_HOME/lintara/lintara.ini"
 # whose keeper beside it only notes that it was started tells.
 mkdir "$scratch/noting"
 cp "$program" "$scratch/noting/lintara"
+# shellcheck disable=SC2016 # the stand-in keeper expands its own $0
 printf '#!/bin/sh\ntouch "$0.started"\n' > "$scratch/noting/lintara-clipboard-keeper"
 chmod +x "$scratch/noting/lintara-clipboard-keeper"
 /usr/bin/python3 "$here/clipboard_manager.py" > "$scratch/manager.log" 2>&1 &
@@ -245,7 +248,7 @@ check "the letter is cleaned all the same" pastes "$scratch/expected.txt"
 # A headless weston has no seat; nested in the Xvfb it has one, as on a
 # desktop. The bus with the notification service again.
 export DBUS_SESSION_BUS_ADDRESS=$notifying_bus
-socket=lintara-clean-clipboard-test
+socket="lintara-clean-clipboard-test"
 weston --backend=x11-backend.so --use-pixman --width=640 --height=480 --socket="$socket" --idle-time=0 \
     > "$scratch/weston.log" 2>&1 &
 weston=$!

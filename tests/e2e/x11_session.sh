@@ -4,6 +4,7 @@
 # what the X server says (a window mapped, a window active, a position
 # reached, the clipboard's contents) rather than on sleeps.
 # Needs $scratch (a temporary folder) to be set by the sourcing test.
+: "${scratch:?the sourcing test sets scratch, a temporary folder}"
 
 # wait_until SECONDS COMMAND...: runs the command until it succeeds; fails
 # when it has not within that time.
@@ -200,8 +201,8 @@ has_keeper() { test -n "$(keeper_pids "$1")"; }
 # standard input and output on /dev/null and no file open: nothing but the
 # X connection besides.
 runs_detached() {
-    local state parent group session terminal
-    read -r state parent group session terminal _ <<< "$(sed 's/.*) //' "/proc/$1/stat")"
+    local session terminal
+    read -r _ _ _ session terminal _ <<< "$(sed 's/.*) //' "/proc/$1/stat")"
     [ "$session" != "$(ps -o sid= -p $$ | tr -d ' ')" ] && [ "$terminal" = 0 ] || return 1
     local descriptor
     for descriptor in 0 1 2; do
