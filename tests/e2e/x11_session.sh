@@ -4,7 +4,7 @@
 # what the X server says (a window mapped, a window active, a position
 # reached, the clipboard's contents) rather than on sleeps.
 # Needs $scratch (a temporary folder) to be set by the sourcing test.
-: "${scratch:?the sourcing test sets scratch, a temporary folder}"
+# shellcheck disable=SC2154 # scratch is the sourcing test's
 
 # wait_until SECONDS COMMAND...: runs the command until it succeeds; fails
 # when it has not within that time.
