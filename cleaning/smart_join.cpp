@@ -100,6 +100,12 @@ public:
             // pass over the same level, its column measured afresh.
             if (last && deepest_ >= 1 && joined > 0) runPass(pass, kMaxDepth + 1, Measure::Afresh);
         }
+        // So may the text quoted at a shallower depth: its sender's mailer
+        // wrapped it before the next one re-wrapped it. Each such depth gets
+        // its own afresh pass, over its lines alone.
+        for (std::int64_t depth = passes - 1; depth >= 1; --depth)
+            if (joinedAtDepth_ & (std::uint32_t{1} << depth))
+                runPass(depth, kMaxDepth + 1, Measure::Afresh, depth);
         closingSweep();
         // A letter with nothing to join, no quote prefix and no trailing
         // blank comes out as it went in (as smart joining's own output does
@@ -123,6 +129,7 @@ private:
         evidence_ = {};
         deepest_ = 0;
         counts_ = {};
+        joinedAtDepth_ = 0;
     }
 
     // One sweep over the lines: every line becomes a unit with its facts. A
@@ -305,15 +312,15 @@ private:
 
     // What pass `pass` knows of its level: the column and whether the
     // wraps show it.
-    Level measureLevel(std::int64_t pass, Measure measure) const
+    Level measureLevel(std::int64_t pass, Measure measure, std::int64_t onlyDepth) const
     {
-        Level level = atColumn(pass, evidence_.column(letterFacts_.characterCutting));
+        Level level = atColumn(pass, evidence_.column(letterFacts_.characterCutting), onlyDepth);
         Witnesses found = witnesses(level);
         // Kinsoku lets closing punctuation hang past the column: the
         // narrower column holds when two lines break at it.
         const std::int64_t hanging = evidence_.hangingColumn(letterFacts_.characterCutting);
         if (hanging > 0 && hanging != level.column) {
-            const Level narrower = atColumn(pass, hanging);
+            const Level narrower = atColumn(pass, hanging, onlyDepth);
             const Witnesses atHanging = witnesses(narrower);
             if (atHanging.count >= 2) {
                 level = narrower;
@@ -329,7 +336,7 @@ private:
         if (!found.enough() && evidence_.widestOnlyRebuilt()) {
             const std::int64_t next = evidence_.nextWidestBelow(level.column);
             if (next >= kMinWrapColumn) {
-                const Level narrower = atColumn(pass, next);
+                const Level narrower = atColumn(pass, next, onlyDepth);
                 const Witnesses atNext = witnesses(narrower);
                 if (atNext.enough()) {
                     level = narrower;
@@ -344,10 +351,11 @@ private:
 
     // The level of pass `pass` at `column`, before its witnesses are
     // counted: what its lines show of the way they were continued.
-    Level atColumn(std::int64_t pass, std::int64_t column) const
+    Level atColumn(std::int64_t pass, std::int64_t column, std::int64_t onlyDepth) const
     {
         Level level;
         level.pass = pass;
+        level.onlyDepth = onlyDepth;
         level.column = column;
         if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
         if (indentedLines_ > 1) level.copiedIndentations = copiedIndentations(level);
@@ -392,11 +400,13 @@ private:
     // end read again if a join made it stale, and its evidence gathered for
     // the column of the next pass, over the units `nextDepth` deep or
     // deeper. Returns the joins made.
-    std::int64_t runPass(std::int64_t pass, std::int64_t nextDepth, Measure measure = Measure::FirstTime)
+    std::int64_t runPass(std::int64_t pass, std::int64_t nextDepth, Measure measure = Measure::FirstTime,
+                         std::int64_t onlyDepth = 0)
     {
         const std::size_t count = units_.size();
         if (count == 0) return 0;
-        const Level level = measureLevel(pass, measure);
+        if (onlyDepth > 0) evidence_ = evidenceAtDepth(onlyDepth);
+        const Level level = measureLevel(pass, measure, onlyDepth);
         ColumnEvidence next;
         const auto finish = [&](Unit &u, const Unit *following) {
             if (u.flags & kStale) rereadEnd(u, following);
@@ -438,6 +448,16 @@ private:
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
+    }
+
+    // The widths of the units quoted `depth` times, for a pass over them
+    // alone.
+    ColumnEvidence evidenceAtDepth(std::int64_t depth) const
+    {
+        ColumnEvidence found;
+        for (std::size_t i = 0; i < units_.size(); ++i)
+            if (units_[i].depth == depth && !(units_[i].flags & kBlank)) found.add(units_[i]);
+        return found;
     }
 
     // After the passes: a line that starts with closing punctuation (or
@@ -532,6 +552,7 @@ private:
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
         into.flags = flags | kRebuilt;
+        if (into.depth < 32) joinedAtDepth_ |= std::uint32_t{1} << into.depth;
         glue_[b.firstLine] = decision.glue;
         switch (decision.kind) {
         case JoinKind::Width:
@@ -698,6 +719,8 @@ private:
     std::int64_t indentedLines_ = 0; // non-blank, by two or more spaces
     ColumnEvidence evidence_;        // for the next pass's column
     std::int64_t deepest_ = 0;
+    // Bit d: a pass joined lines quoted d times (d below 32).
+    std::uint32_t joinedAtDepth_ = 0;
     SmartJoinCounts counts_;
 };
 

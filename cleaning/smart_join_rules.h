@@ -22,6 +22,9 @@ struct LetterFacts {
 // What a pass knows of the quote level it undoes.
 struct Level {
     std::int64_t pass = 1;
+    // A pass over the units quoted this many times alone; 0: over every
+    // unit the pass reaches.
+    std::int64_t onlyDepth = 0;
     std::int64_t column = 0;
     // The wraps themselves show the column: at least two lines broken at it,
     // or one that shows its cut.
@@ -138,6 +141,7 @@ inline bool depthsMayJoin(const Level &level, const Unit &a, const Unit &b)
 {
     if (b.depth > a.depth) return false;
     if (b.depth == 0 && a.depth > 0) return false;
+    if (level.onlyDepth > 0) return a.depth == level.onlyDepth && b.depth == level.onlyDepth;
     if (level.pass >= 2 && a.depth < level.pass) return false;
     if (level.pass >= 2 && b.depth < level.pass)
         return level.shallowerContinuations && b.depth + 1 == a.depth;

@@ -47,8 +47,8 @@ constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerF
                                                         0.952,   // today 95.69 %
                                                         0.0040}; // today 0.344 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.928,   // today 93.36 %
-                                         0.0054}; // today 0.458 %
+                                         0.940,   // today 94.53 %
+                                         0.0050}; // today 0.424 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
                                               0.961,   // today 96.64 %
                                               0.0026}; // today 0.221 %

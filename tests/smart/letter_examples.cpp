@@ -41,4 +41,24 @@ void printExample(std::FILE *out, const char *family, const GeneratedLetter &let
     std::fprintf(out, "\n");
 }
 
+int printFaultyBreaks(std::FILE *out, const char *family, const GeneratedLetter &letter, int limit)
+{
+    const SmartJoinResult joined = smartJoin(letter.text(), ">");
+    std::vector<bool> startsOutputLine(letter.lines.size() + 1, false);
+    for (const std::int64_t first : joined.firstInputLine)
+        startsOutputLine[static_cast<std::size_t>(first)] = true;
+    int printed = 0;
+    for (std::size_t line = 1; line < letter.lines.size() && printed < limit; ++line) {
+        const bool wrap = letter.origin[line] == letter.origin[line - 1];
+        const bool kept = startsOutputLine[line];
+        if (wrap != kept) continue;
+        if (letter.lines[line].empty() || letter.lines[line - 1].empty()) continue;
+        ++printed;
+        std::fprintf(out, "%s (%s): %s\n  %s\n  %s\n", wrap ? "kept" : "joined", family,
+                     line >= 2 ? letter.lines[line - 2].c_str() : "", letter.lines[line - 1].c_str(),
+                     letter.lines[line].c_str());
+    }
+    return printed;
+}
+
 } // namespace lintara::smart

@@ -2,11 +2,12 @@
 // family and depth, the letters left unchanged, the typed lines restored,
 // the wrong joins and the missed wraps, against the targets.
 //
-//   score_families [--examples N [--family TEXT]] LETTERS SEED [SEED...]
+//   score_families [--examples N | --breaks N] [--family TEXT] LETTERS SEED [SEED...]
 //
 // LETTERS letters of each family for each seed. --examples first shows up
 // to N letters of each family (of those whose name holds TEXT) that smart
-// joining did not give back as typed.
+// joining did not give back as typed; --breaks first shows up to N line
+// breaks it got wrong, each with the lines around it.
 
 #include "tests/smart/family_table.h"
 #include "tests/smart/letter_examples.h"
@@ -30,6 +31,7 @@ struct Options {
     int letters = 0;
     std::vector<std::uint32_t> seeds;
     int examples = 0;
+    int breaks = 0;
     std::string family;
 };
 
@@ -39,6 +41,7 @@ bool read(int argc, char **argv, Options &options)
     for (; at + 1 < argc && std::string_view(argv[at]).starts_with("--"); at += 2) {
         const std::string_view name = argv[at];
         if (name == "--examples" && parse(argv[at + 1], options.examples)) continue;
+        if (name == "--breaks" && parse(argv[at + 1], options.breaks)) continue;
         if (name == "--family") {
             options.family = argv[at + 1];
             continue;
@@ -62,20 +65,25 @@ int main(int argc, char **argv)
     Options options;
     if (!read(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--examples N [--family TEXT]] LETTERS SEED [SEED...]\n"
+                     "usage: %s [--examples N | --breaks N] [--family TEXT] LETTERS SEED [SEED...]\n"
                      "  LETTERS letters of each family for each seed; --examples shows up to N letters\n"
-                     "  of each family (whose name holds TEXT) that did not come out as typed\n",
+                     "  of each family (whose name holds TEXT) that did not come out as typed;\n"
+                     "  --breaks up to N line breaks it joined or kept wrongly\n",
                      argv[0]);
         return 2;
     }
     std::map<LetterFamily, int> shown;
+    std::map<LetterFamily, int> breaksShown;
     const EachLetter showMisses = [&](const FamilyTraits &family, const GeneratedLetter &letter,
                                       const LetterOutcome &outcome) {
         const bool missed =
             family.wrapped ? outcome.smart.restored < outcome.smart.typedLines || outcome.smart.wrongJoins > 0
                            : !outcome.unchanged;
-        if (!missed || shown[family.family] >= options.examples) return;
         if (std::string_view(family.name).find(options.family) == std::string_view::npos) return;
+        int &breaks = breaksShown[family.family];
+        if (breaks < options.breaks)
+            breaks += printFaultyBreaks(stdout, family.name, letter, options.breaks - breaks);
+        if (!missed || shown[family.family] >= options.examples) return;
         ++shown[family.family];
         printExample(stdout, family.name, letter);
     };
