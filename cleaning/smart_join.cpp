@@ -238,9 +238,11 @@ private:
         const std::int64_t aWidth = screenWidth(x.a);
         if (letter.characterCutting && aWidth < level.column - 1) return keepApart();
         const bool cutAtColumn = aWidth >= level.column;
+        LetterFacts glueFacts = letter;
+        glueFacts.characterCutting = letter.characterCutting || level.cutsWords;
         const Decision strong{JoinKind::Strong, readsWithoutCopiedIndentation(level, x)
-                                                    ? copiedIndentationGlue(letter, x.a, x.b, cutAtColumn)
-                                                    : widthGlue(letter, x.a, x.b, cutAtColumn)};
+                                                    ? copiedIndentationGlue(glueFacts, x.a, x.b, cutAtColumn)
+                                                    : widthGlue(glueFacts, x.a, x.b, cutAtColumn)};
         if (const Verdict v = closingPunctuationContinues(strong, x)) return *v;
         // Without witnesses the column is only the widest line's width, and
         // the level is left as it came.
@@ -327,6 +329,7 @@ private:
                 found = atHanging;
             }
         }
+        level.cutsWords = !letterFacts_.characterCutting && cutsWords(level);
         if (measure == Measure::Afresh) {
             level.evidence = level.twoWitnesses = found.count >= 2;
             return level;
@@ -360,6 +363,25 @@ private:
         if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
         if (indentedLines_ > 1) level.copiedIndentations = copiedIndentations(level);
         return level;
+    }
+
+    // Whether the level's Latin words were cut at the column: at least three
+    // lines that look cut end exactly at it, and none narrower (a mailer
+    // that wraps at spaces leaves a line at the column only where a word
+    // happens to end there).
+    bool cutsWords(const Level &level) const
+    {
+        int atColumn = 0;
+        bool narrower = false;
+        forEachBoundary([&](const Boundary &x) {
+            if (!looksLikeACutWord(x) || !depthsMayJoin(level, x.a, x.b)) return true;
+            if (screenWidth(x.a) == level.column)
+                ++atColumn;
+            else if (isFull(x.a, x.b, level.column))
+                narrower = true;
+            return !narrower;
+        });
+        return atColumn >= 3 && !narrower;
     }
 
     // Continuations that repeat the indentation of a full line that ends in

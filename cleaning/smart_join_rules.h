@@ -34,6 +34,9 @@ struct Level {
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
+    // The mailer cut Latin words wherever the column fell: every word that
+    // goes on in lower case on the next line was cut exactly at the column.
+    bool cutsWords = false;
     // Continuations that repeat their line's indentation, after a line that
     // ends in a cut: none, one, or two and more (then also after a comma).
     int copiedIndentations = 0;
@@ -302,6 +305,15 @@ inline Verdict sentenceEndKeepsItsBreak(const Level &level, const Boundary &x)
     if (level.twoWitnesses && screenWidth(x.a) >= level.column - 1 && !(x.a.flags & kLastColon))
         return kUndecided;
     return keepApart();
+}
+
+// A break inside a Latin word, by its look: a full line ends in a letter
+// and the next goes on in lower case.
+inline bool looksLikeACutWord(const Boundary &x)
+{
+    return (x.a.flags & kLastLatin) && !(x.a.flags & (kLastLatinStop | kLastDigit)) &&
+           x.a.trailingSpaces == 0 && (x.b.flags & kFirstLowercase) && x.b.depth == x.a.depth &&
+           !((x.a.flags | x.b.flags) & kBlank);
 }
 
 // The evidence that a break was a mailer's at this column, before any rule
