@@ -294,15 +294,18 @@ inline Verdict urlsAreCutOnlyAtTheColumn(const Level &level, const Boundary &x)
     return kUndecided;
 }
 
-// A sentence's end is the author's break, unless the line reached the
-// column (a mailer broke it there, on a well-witnessed column) or its colon
-// announces a URL or path that did not fit after it ("下載：https://…").
-inline Verdict sentenceEndKeepsItsBreak(const Level &level, const Boundary &x)
+// A sentence's end is the author's break, unless its colon announces a URL
+// or path that did not fit after it ("下載：https://…"), or the line reached
+// a well-witnessed column of a mailer that cuts at the column whatever
+// stands there. A mailer that wraps at words or phrases leaves a line that
+// ends its sentence at the column about as often as its author does.
+inline Verdict sentenceEndKeepsItsBreak(const LetterFacts &letter, const Level &level, const Boundary &x)
 {
     if (!(x.a.flags & kEndsSentence)) return kUndecided;
     const bool announcesLongToken = (x.a.flags & kLastColon) && x.b.firstUnitWidth >= kLongTokenLength;
     if (announcesLongToken) return kUndecided;
-    if (level.twoWitnesses && screenWidth(x.a) >= level.column - 1 && !(x.a.flags & kLastColon))
+    if (letter.characterCutting && level.twoWitnesses && screenWidth(x.a) >= level.column - 1 &&
+        !(x.a.flags & kLastColon))
         return kUndecided;
     return keepApart();
 }

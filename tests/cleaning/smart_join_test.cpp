@@ -372,14 +372,16 @@ TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
 
 // Every character outside ASCII is two columns wide, however many bytes it
 // takes, and a line of full-width spaces is blank, however long.
+std::string times(int count, const std::string &text)
+{
+    std::string run;
+    for (int i = 0; i < count; ++i)
+        run += text;
+    return run;
+}
+
 TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
 {
-    auto times = [](int count, const std::string &text) {
-        std::string run;
-        for (int i = 0; i < count; ++i)
-            run += text;
-        return run;
-    };
     // The first line sets the column at 62 and ends its sentence; the second
     // is as wide in two-, three- and four-byte characters, so it is full and
     // takes the tail.
@@ -399,6 +401,23 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
     EXPECT_EQ(
         bars(smartJoin(crlf("> " + times(30, "字") + "|> " + times(8, "\u3000") + "|> 尾巴。"), ">").text),
         bars(crlf(times(30, "字") + "||尾巴。")));
+}
+
+TEST(SmartJoin, ASentenceEndAtTheColumnJoinsOnlyWhereTheMailerCutsAnywhere)
+{
+    // A sentence's end that reached a well-witnessed column is taken for a
+    // mailer's break only where the mailer cuts at the column whatever
+    // stands there (the "，" at a line's start shows it). Elsewhere it is
+    // as often where the author pressed Enter.
+    const std::string full = "> " + times(25, "字");
+    const std::string endsAtColumn = "> " + times(24, "字") + "。";
+    const std::string witnessed = full + "|> 尾一。|" + full + "|> 尾二。|" + full;
+    EXPECT_EQ(bars(smartJoin(crlf(witnessed + "|> ，尾三。|" + endsAtColumn + "|> 後半句。"), ">").text),
+              bars(crlf(times(25, "字") + "尾一。|" + times(25, "字") + "尾二。|" + times(25, "字") +
+                        "，尾三。|" + times(24, "字") + "。後半句。")));
+    EXPECT_EQ(bars(smartJoin(crlf(witnessed + "|> 尾三。|" + endsAtColumn + "|> 新的一句。"), ">").text),
+              bars(crlf(times(25, "字") + "尾一。|" + times(25, "字") + "尾二。|" + times(25, "字") +
+                        "尾三。|" + times(24, "字") + "。|新的一句。")));
 }
 
 TEST(SmartJoin, LongerMarkerAndIllFormedBytesComeThroughWhole)
