@@ -10,13 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
 namespace lintara::ui {
 namespace {
 
-using x11::internAtom;
+using x11::atom;
 using x11::readCardinals;
 using x11::rootWindow;
 using x11::windowManagerRuns;
@@ -35,17 +34,16 @@ constexpr unsigned long kPollMicroseconds = 1000;
 bool windowManagerReportsFrames(xcb_connection_t *connection)
 {
     if (!windowManagerRuns(connection)) return false;
-    const auto supported = readCardinals(connection, rootWindow(connection),
-                                         internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    const auto supported =
+        readCardinals(connection, rootWindow(connection), atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
     if (!supported) return false;
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
     return std::find(supported->begin(), supported->end(), extents) != supported->end();
 }
 
 std::optional<QMargins> reportedFrame(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto extents =
-        readCardinals(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const auto extents = readCardinals(connection, window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
     if (!extents || extents->size() != 4) return std::nullopt;
     const auto at = [&](int i) { return static_cast<int>((*extents)[i]); };
     return QMargins(at(0), at(2), at(1), at(3)); // left, right, top, bottom on the wire
@@ -57,7 +55,7 @@ void askForFrame(xcb_connection_t *connection, xcb_window_t window)
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&request));
@@ -67,12 +65,9 @@ void askForFrame(xcb_connection_t *connection, xcb_window_t window)
 // Where the window's client area really is, in root coordinates.
 std::optional<QPoint> clientOrigin(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto cookie = xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0);
-    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return std::nullopt;
-    const QPoint origin(reply->dst_x, reply->dst_y);
-    std::free(reply);
-    return origin;
+    const auto origin = x11::clientOrigin(connection, window);
+    if (!origin) return std::nullopt;
+    return QPoint(origin->x, origin->y);
 }
 
 QMargins toolkitFrame(const QWidget *window)

@@ -36,7 +36,6 @@ public:
 
 private:
     void forgetEarlierAnswers();
-    bool clientOrigin(int &x, int &y);
 
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t window_;
