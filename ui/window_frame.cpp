@@ -2,10 +2,10 @@
 
 #include "ui/x11_move_answers.h"
 #include "ui/x11_properties.h"
+#include "ui/x11_window_watch.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,7 +20,7 @@ using x11::readCardinals;
 using x11::rootWindow;
 using x11::windowManagerRuns;
 
-using Clock = std::chrono::steady_clock;
+using Clock = x11::WindowWatch::Clock;
 
 // How long a window manager gets to report a frame or to carry out a move.
 // Most answer within a few milliseconds, mutter on a busy machine within a
@@ -28,7 +28,6 @@ using Clock = std::chrono::steady_clock;
 // the program.
 constexpr auto kFrameReportWait = std::chrono::milliseconds(500);
 constexpr auto kMoveWait = std::chrono::milliseconds(1000);
-constexpr unsigned long kPollMicroseconds = 1000;
 
 // Whether a running window manager promises to report frames.
 bool windowManagerReportsFrames(xcb_connection_t *connection)
@@ -62,6 +61,36 @@ void askForFrame(xcb_connection_t *connection, xcb_window_t window)
     xcb_flush(connection);
 }
 
+bool isChangeOf(const xcb_generic_event_t &event, xcb_window_t window, xcb_atom_t property)
+{
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto &change = reinterpret_cast<const xcb_property_notify_event_t &>(event);
+    return change.window == window && change.atom == property;
+}
+
+// Asks the window manager for the frame it will give the window and waits
+// for its report, heard on a connection of our own (see WindowWatch).
+std::optional<QMargins> awaitedFrame(xcb_connection_t *connection, xcb_window_t window)
+{
+    x11::WindowWatch watch(x11::displayName().constData(), window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    if (!watch.connected()) return std::nullopt;
+    // From here on every report is heard; one that came before is read.
+    std::optional<QMargins> frame = reportedFrame(watch.connection(), window);
+    if (frame) return frame;
+    // On the toolkit's connection, after the window's hints: the frame
+    // depends on them.
+    askForFrame(connection, window);
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    watch.waitFor(
+        Clock::now() + kFrameReportWait,
+        [&](const xcb_generic_event_t &event) { return isChangeOf(event, window, extents); },
+        [&] {
+            frame = reportedFrame(watch.connection(), window);
+            return frame.has_value();
+        });
+    return frame;
+}
+
 // Where the window's client area really is, in root coordinates.
 std::optional<QPoint> clientOrigin(xcb_connection_t *connection, xcb_window_t window)
 {
@@ -90,13 +119,7 @@ QMargins windowFrame(QWidget *window)
     if (!windowManagerReportsFrames(connection)) return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (const auto frame = reportedFrame(connection, id)) return *frame;
-    askForFrame(connection, id);
-    const auto deadline = Clock::now() + kFrameReportWait;
-    while (Clock::now() < deadline) {
-        if (const auto frame = reportedFrame(connection, id)) return *frame;
-        QThread::usleep(kPollMicroseconds);
-    }
-    return {};
+    return awaitedFrame(connection, id).value_or(QMargins());
 }
 
 QPoint centreOfPrimaryScreenFor(QWidget *window)
@@ -131,7 +154,8 @@ QPoint outerTopLeft(QWidget *window)
 WindowMover::WindowMover(QWidget *window) : window_(window)
 {
     if (x11::connection() != nullptr && window->isVisible())
-        answers_ = std::make_unique<x11::MoveAnswers>(static_cast<xcb_window_t>(window->winId()));
+        answers_ = std::make_unique<x11::MoveAnswers>(x11::displayName().constData(),
+                                                      static_cast<xcb_window_t>(window->winId()));
 }
 
 WindowMover::~WindowMover() = default;
