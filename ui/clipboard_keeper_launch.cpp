@@ -1,5 +1,6 @@
 #include "ui/clipboard_keeper_launch.h"
 
+#include "ui/descriptor_closing.h"
 #include "ui/x11_properties.h"
 
 #include <QByteArray>
@@ -86,6 +87,7 @@ void startDetached(char *const argv[], char *const environment[], int input)
     // with threads, so everything the child needs is ready before it.
     sigset_t noSignals;
     sigemptyset(&noSignals);
+    const int descriptors = descriptorLimit();
     const pid_t child = fork();
     if (child < 0) return;
     if (child == 0) {
@@ -99,7 +101,7 @@ void startDetached(char *const argv[], char *const environment[], int input)
         if (text < 0 || quiet < 0) _exit(127);
         if (dup2(text, STDIN_FILENO) < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0)
             _exit(127);
-        close_range(3, ~0U, 0);
+        closeDescriptorsFrom(3, descriptors);
         if (chdir("/") < 0) _exit(127);
         sigprocmask(SIG_SETMASK, &noSignals, nullptr);
         execve(argv[0], argv, environment);
