@@ -1,12 +1,12 @@
 #include "clipboard_keeper/clipboard_server.h"
 
 #include "clipboard_keeper/latin1.h"
+#include "ui/xcb_connection.h"
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -14,14 +14,12 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace lintara::keeper {
 namespace {
 
-struct FreeDeleter {
-    void operator()(void *pointer) const { std::free(pointer); }
-};
-template <typename T> using XcbPointer = std::unique_ptr<T, FreeDeleter>;
+using ui::x11::Reply;
 
 // A ChangeProperty request carries 24 bytes besides its data.
 constexpr std::size_t kChangePropertyHeaderBytes = 24;
@@ -39,8 +37,7 @@ struct Atoms {
 
 std::optional<Atoms> internAtoms(xcb_connection_t *connection)
 {
-    // Asked for all at once, answered in one round trip.
-    const std::array<std::pair<std::string_view, xcb_atom_t Atoms::*>, 7> names{{
+    constexpr std::array<std::pair<std::string_view, xcb_atom_t Atoms::*>, 7> fields{{
         {"CLIPBOARD", &Atoms::clipboard},
         {"TARGETS", &Atoms::targets},
         {"TIMESTAMP", &Atoms::timestamp},
@@ -49,20 +46,14 @@ std::optional<Atoms> internAtoms(xcb_connection_t *connection)
         {"text/plain;charset=utf-8", &Atoms::textPlainUtf8},
         {"INCR", &Atoms::incr},
     }};
-    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
-    for (std::size_t k = 0; k < names.size(); ++k)
-        cookies[k] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[k].first.size()),
-                                     names[k].first.data());
+    std::array<std::string_view, fields.size()> names{};
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        names[k] = fields[k].first;
+    const std::optional<std::vector<xcb_atom_t>> numbers = ui::x11::internAtoms(connection, names);
+    if (!numbers) return std::nullopt;
     Atoms atoms;
-    bool complete = true;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        XcbPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[k], nullptr));
-        if (reply)
-            atoms.*names[k].second = reply->atom;
-        else
-            complete = false;
-    }
-    if (!complete) return std::nullopt;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        atoms.*fields[k].second = (*numbers)[k];
     return atoms;
 }
 
@@ -117,7 +108,7 @@ public:
     {
         for (;;) {
             xcb_flush(connection_);
-            XcbPointer<xcb_generic_event_t> event(xcb_wait_for_event(connection_));
+            Reply<xcb_generic_event_t> event(xcb_wait_for_event(connection_));
             if (!event) return ServeOutcome::ServerGone;
             switch (event->response_type & 0x7F) {
             case 0:
@@ -161,7 +152,7 @@ private:
                             sizeof kWindowName - 1, kWindowName);
         xcb_flush(connection_);
         for (;;) {
-            XcbPointer<xcb_generic_event_t> event(xcb_wait_for_event(connection_));
+            Reply<xcb_generic_event_t> event(xcb_wait_for_event(connection_));
             if (!event) return std::nullopt;
             if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
             const auto &change = *reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
@@ -171,10 +162,7 @@ private:
 
     std::optional<xcb_window_t> clipboardOwner()
     {
-        XcbPointer<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
-            connection_, xcb_get_selection_owner(connection_, atoms_.clipboard), nullptr));
-        if (!reply) return std::nullopt;
-        return reply->owner;
+        return ui::x11::selectionOwner(connection_, atoms_.clipboard);
     }
 
     void answer(const xcb_selection_request_event_t &request)

@@ -1,5 +1,8 @@
 #include "ui/clipboard_keeper_launch.h"
 
+#include "ui/descriptor_closing.h"
+#include "ui/x11_properties.h"
+
 #include <QByteArray>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -8,11 +11,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
-
-#include <xcb/xcb.h>
-// Last: Xlib's macros must not meet the toolkit's headers. Only its
-// DisplayString is used, a macro: nothing to link.
-#include <X11/Xlib.h>
 
 #include <cerrno>
 #include <csignal>
@@ -36,24 +34,13 @@ constexpr char kKeeperName[] = "lintara-clipboard-keeper";
 // quitting must not hang on it.
 constexpr int kHandOverStallMs = 5000;
 
-struct FreeDeleter {
-    void operator()(void *pointer) const { std::free(pointer); }
-};
-
 // The owner of the named selection, XCB_NONE when it has none; nothing when
 // the X server did not answer.
 std::optional<xcb_window_t> selectionOwner(xcb_connection_t *connection, std::string_view name)
 {
-    // Only if the atom exists: a selection nobody ever named has no owner.
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    if (!atom) return std::nullopt;
-    if (atom->atom == XCB_NONE) return XCB_NONE;
-    std::unique_ptr<xcb_get_selection_owner_reply_t, FreeDeleter> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
-    if (!owner) return std::nullopt;
-    return owner->owner;
+    const xcb_atom_t selection = x11::atom(name);
+    if (selection == XCB_ATOM_NONE) return std::nullopt;
+    return x11::selectionOwner(connection, selection);
 }
 
 // Every window this connection creates has an id from its own range.
@@ -79,10 +66,9 @@ QString keeperPath()
 
 // Our environment for the keeper, with DISPLAY naming the display this
 // program really runs on: it may have come from -display, not from DISPLAY.
-std::vector<QByteArray> keeperEnvironment(const QNativeInterface::QX11Application &x11)
+std::vector<QByteArray> keeperEnvironment()
 {
-    Display *display = x11.display();
-    const QByteArray name = display ? QByteArray(DisplayString(display)) : QByteArray();
+    const QByteArray name = x11::displayName();
     std::vector<QByteArray> variables;
     for (char **variable = environ; *variable; ++variable)
         if (name.isEmpty() || !QByteArrayView(*variable).startsWith("DISPLAY="))
@@ -101,6 +87,7 @@ void startDetached(char *const argv[], char *const environment[], int input)
     // with threads, so everything the child needs is ready before it.
     sigset_t noSignals;
     sigemptyset(&noSignals);
+    const int descriptors = descriptorLimit();
     const pid_t child = fork();
     if (child < 0) return;
     if (child == 0) {
@@ -114,7 +101,7 @@ void startDetached(char *const argv[], char *const environment[], int input)
         if (text < 0 || quiet < 0) _exit(127);
         if (dup2(text, STDIN_FILENO) < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0)
             _exit(127);
-        close_range(3, ~0U, 0);
+        closeDescriptorsFrom(3, descriptors);
         if (chdir("/") < 0) _exit(127);
         sigprocmask(SIG_SETMASK, &noSignals, nullptr);
         execve(argv[0], argv, environment);
@@ -187,15 +174,13 @@ bool keepClipboardAfterQuit()
     // Wayland forgets the clipboard with its owner too, but there a program
     // may set the clipboard only while it has the keyboard focus; the
     // desktop's clipboard manager stays the only keeper there.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t *connection = x11::connection();
+    if (connection == nullptr) return false;
     const QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard()) return false;
     const QMimeData *data = clipboard->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText()) return false;
 
-    xcb_connection_t *connection = x11->connection();
     const std::optional<xcb_window_t> manager = selectionOwner(connection, "CLIPBOARD_MANAGER");
     if (!manager || *manager != XCB_NONE) return false;
     // The toolkit learns of a newer owner only from an event this program
@@ -204,15 +189,15 @@ bool keepClipboardAfterQuit()
     if (!owner || !isOurs(connection, *owner)) return false;
     const QString keeper = keeperPath();
     if (keeper.isEmpty()) return false;
-    return handOver(keeper, keeperEnvironment(*x11), data->text().toUtf8(), *owner);
+    return handOver(keeper, keeperEnvironment(), data->text().toUtf8(), *owner);
 }
 
 bool clipboardCanOutliveProgram()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return false;
-    const std::optional<xcb_window_t> manager = selectionOwner(x11->connection(), "CLIPBOARD_MANAGER");
+    xcb_connection_t *connection = x11::connection();
+    if (connection == nullptr) return false;
+    const std::optional<xcb_window_t> manager = selectionOwner(connection, "CLIPBOARD_MANAGER");
     return (manager && *manager != XCB_NONE) || !keeperPath().isEmpty();
 }
 

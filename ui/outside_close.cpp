@@ -35,12 +35,11 @@ bool OutsideCloseWatch::windowManagerOffersClose() const
 {
     xcb_connection_t *connection = x11::connection();
     if (connection == nullptr || !x11::windowManagerRuns(connection)) return false;
-    const auto actions =
-        x11::readCardinals(connection, static_cast<xcb_window_t>(mainWindow_->winId()),
-                           x11::internAtom(connection, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 64);
+    const auto actions = x11::readCardinals(connection, static_cast<xcb_window_t>(mainWindow_->winId()),
+                                            x11::atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 64);
     // A window manager that does not say what it allows may offer anything.
     if (!actions) return true;
-    const xcb_atom_t close = x11::internAtom(connection, "_NET_WM_ACTION_CLOSE");
+    const xcb_atom_t close = x11::atom("_NET_WM_ACTION_CLOSE");
     return std::find(actions->begin(), actions->end(), close) != actions->end();
 }
 
@@ -52,9 +51,7 @@ bool OutsideCloseWatch::nativeEventFilter(const QByteArray &eventType, void *mes
     const auto *client = static_cast<const xcb_client_message_event_t *>(message);
     if (client->window != static_cast<xcb_window_t>(mainWindow_->winId()) || client->format != 32)
         return false;
-    xcb_connection_t *connection = x11::connection();
-    if (client->type != x11::internAtom(connection, "WM_PROTOCOLS") ||
-        client->data.data32[0] != x11::internAtom(connection, "WM_DELETE_WINDOW"))
+    if (client->type != x11::atom("WM_PROTOCOLS") || client->data.data32[0] != x11::atom("WM_DELETE_WINDOW"))
         return false;
     if (windowManagerOffersClose()) return false; // the window's own close box, which does nothing now
     closeProgram_();

@@ -27,8 +27,8 @@ QByteArray quoted(const QByteArray &value)
 void broadcast(xcb_connection_t *connection, const QByteArray &message)
 {
     const xcb_window_t root = x11::rootWindow(connection);
-    const xcb_atom_t begin = x11::internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = x11::internAtom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = x11::atom("_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = x11::atom("_NET_STARTUP_INFO");
     // Receivers tell senders apart by a window of the sender's.
     const xcb_window_t sender = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, sender, root, -1, -1, 1, 1, 0,

@@ -2,26 +2,25 @@
 
 #include "ui/x11_move_answers.h"
 #include "ui/x11_properties.h"
+#include "ui/x11_window_watch.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
 namespace lintara::ui {
 namespace {
 
-using x11::internAtom;
+using x11::atom;
 using x11::readCardinals;
 using x11::rootWindow;
 using x11::windowManagerRuns;
 
-using Clock = std::chrono::steady_clock;
+using Clock = x11::WindowWatch::Clock;
 
 // How long a window manager gets to report a frame or to carry out a move.
 // Most answer within a few milliseconds, mutter on a busy machine within a
@@ -29,23 +28,21 @@ using Clock = std::chrono::steady_clock;
 // the program.
 constexpr auto kFrameReportWait = std::chrono::milliseconds(500);
 constexpr auto kMoveWait = std::chrono::milliseconds(1000);
-constexpr unsigned long kPollMicroseconds = 1000;
 
 // Whether a running window manager promises to report frames.
 bool windowManagerReportsFrames(xcb_connection_t *connection)
 {
     if (!windowManagerRuns(connection)) return false;
-    const auto supported = readCardinals(connection, rootWindow(connection),
-                                         internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    const auto supported =
+        readCardinals(connection, rootWindow(connection), atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
     if (!supported) return false;
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
     return std::find(supported->begin(), supported->end(), extents) != supported->end();
 }
 
 std::optional<QMargins> reportedFrame(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto extents =
-        readCardinals(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const auto extents = readCardinals(connection, window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
     if (!extents || extents->size() != 4) return std::nullopt;
     const auto at = [&](int i) { return static_cast<int>((*extents)[i]); };
     return QMargins(at(0), at(2), at(1), at(3)); // left, right, top, bottom on the wire
@@ -57,22 +54,49 @@ void askForFrame(xcb_connection_t *connection, xcb_window_t window)
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&request));
     xcb_flush(connection);
 }
 
+bool isChangeOf(const xcb_generic_event_t &event, xcb_window_t window, xcb_atom_t property)
+{
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto &change = reinterpret_cast<const xcb_property_notify_event_t &>(event);
+    return change.window == window && change.atom == property;
+}
+
+// Asks the window manager for the frame it will give the window and waits
+// for its report, heard on a connection of our own (see WindowWatch).
+std::optional<QMargins> awaitedFrame(xcb_connection_t *connection, xcb_window_t window)
+{
+    x11::WindowWatch watch(x11::displayName().constData(), window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    if (!watch.connected()) return std::nullopt;
+    // From here on every report is heard; one that came before is read.
+    std::optional<QMargins> frame = reportedFrame(watch.connection(), window);
+    if (frame) return frame;
+    // On the toolkit's connection, after the window's hints: the frame
+    // depends on them.
+    askForFrame(connection, window);
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    watch.waitFor(
+        Clock::now() + kFrameReportWait,
+        [&](const xcb_generic_event_t &event) { return isChangeOf(event, window, extents); },
+        [&] {
+            frame = reportedFrame(watch.connection(), window);
+            return frame.has_value();
+        });
+    return frame;
+}
+
 // Where the window's client area really is, in root coordinates.
 std::optional<QPoint> clientOrigin(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto cookie = xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0);
-    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return std::nullopt;
-    const QPoint origin(reply->dst_x, reply->dst_y);
-    std::free(reply);
-    return origin;
+    const auto origin = x11::clientOrigin(connection, window);
+    if (!origin) return std::nullopt;
+    return QPoint(origin->x, origin->y);
 }
 
 QMargins toolkitFrame(const QWidget *window)
@@ -95,13 +119,7 @@ QMargins windowFrame(QWidget *window)
     if (!windowManagerReportsFrames(connection)) return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (const auto frame = reportedFrame(connection, id)) return *frame;
-    askForFrame(connection, id);
-    const auto deadline = Clock::now() + kFrameReportWait;
-    while (Clock::now() < deadline) {
-        if (const auto frame = reportedFrame(connection, id)) return *frame;
-        QThread::usleep(kPollMicroseconds);
-    }
-    return {};
+    return awaitedFrame(connection, id).value_or(QMargins());
 }
 
 QPoint centreOfPrimaryScreenFor(QWidget *window)
@@ -136,7 +154,8 @@ QPoint outerTopLeft(QWidget *window)
 WindowMover::WindowMover(QWidget *window) : window_(window)
 {
     if (x11::connection() != nullptr && window->isVisible())
-        answers_ = std::make_unique<x11::MoveAnswers>(static_cast<xcb_window_t>(window->winId()));
+        answers_ = std::make_unique<x11::MoveAnswers>(x11::displayName().constData(),
+                                                      static_cast<xcb_window_t>(window->winId()));
 }
 
 WindowMover::~WindowMover() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/x11_window_watch.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -15,12 +17,10 @@ namespace lintara::ui::x11 {
 // thread is busy (as it is during the slide-in); this one can.
 class MoveAnswers {
 public:
-    explicit MoveAnswers(xcb_window_t window);
-    ~MoveAnswers();
-    MoveAnswers(const MoveAnswers &) = delete;
-    MoveAnswers &operator=(const MoveAnswers &) = delete;
+    // `display` as WindowWatch takes it.
+    MoveAnswers(const char *display, xcb_window_t window);
 
-    bool connected() const { return connection_ != nullptr; }
+    bool connected() const { return watch_.connected(); }
 
     // What a move waits for: that the window has moved at all (a window
     // manager may put it elsewhere than asked, such as back on the screen),
@@ -35,10 +35,7 @@ public:
     bool moveAndWait(int x, int y, Until until, std::chrono::milliseconds limit);
 
 private:
-    void forgetEarlierAnswers();
-    bool clientOrigin(int &x, int &y);
-
-    xcb_connection_t *connection_ = nullptr;
+    WindowWatch watch_;
     xcb_window_t window_;
 };
 

@@ -3,53 +3,51 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <optional>
+
+// Last: Xlib's macros must not meet the toolkit's headers. Only its
+// DisplayString is used, a macro: nothing to link.
+#include <X11/Xlib.h>
 
 namespace lintara::ui::x11 {
+namespace {
+
+const QNativeInterface::QX11Application *x11Application()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}
+
+} // namespace
 
 xcb_connection_t *connection()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto *x11 = x11Application();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+QByteArray displayName()
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
+    const auto *x11 = x11Application();
+    Display *display = x11 != nullptr ? x11->display() : nullptr;
+    return display != nullptr ? QByteArray(DisplayString(display)) : QByteArray();
 }
 
-xcb_window_t rootWindow(xcb_connection_t *connection)
+xcb_atom_t atom(std::string_view name)
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-std::optional<std::vector<std::uint32_t>> readCardinals(xcb_connection_t *connection, xcb_window_t window,
-                                                        xcb_atom_t property, xcb_atom_t type,
-                                                        std::uint32_t count)
-{
-    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, count);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (reply == nullptr) return std::nullopt;
-    std::optional<std::vector<std::uint32_t>> values;
-    if (reply->format == 32 && reply->type == type) {
-        const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
-        values.emplace(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
+    // Only the GUI thread speaks to the X server through the toolkit's
+    // connection.
+    static std::optional<AtomCache> atoms;
+    xcb_connection_t *current = connection();
+    if (current == nullptr) return XCB_ATOM_NONE;
+    if (!atoms || atoms->connection() != current) atoms.emplace(current);
+    return (*atoms)(name);
 }
 
 bool windowManagerRuns(xcb_connection_t *connection)
 {
-    const auto check = readCardinals(connection, rootWindow(connection),
-                                     internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const auto check = readCardinals(connection, rootWindow(connection), atom("_NET_SUPPORTING_WM_CHECK"),
+                                     XCB_ATOM_WINDOW, 1);
     return check && !check->empty();
 }
 
@@ -61,7 +59,7 @@ bool activateForUser(xcb_connection_t *connection, xcb_window_t window)
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    request.type = atom("_NET_ACTIVE_WINDOW");
     request.data.data32[0] = kSourceActingForUser;
     request.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, rootWindow(connection),

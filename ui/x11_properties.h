@@ -1,24 +1,24 @@
 #pragma once
 
-#include <xcb/xcb.h>
+#include "ui/xcb_connection.h"
 
-#include <cstdint>
-#include <optional>
-#include <vector>
+#include <QByteArray>
+
+#include <string_view>
 
 namespace lintara::ui::x11 {
 
 // The program's connection to the X server, or null on any other platform.
 xcb_connection_t *connection();
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name);
-xcb_window_t rootWindow(xcb_connection_t *connection);
+// The name of the display the program runs on (which may have come from
+// -display rather than DISPLAY); empty on any other platform.
+QByteArray displayName();
 
-// Up to `count` 32-bit values of a window property of the given type; none
-// when the window does not have the property.
-std::optional<std::vector<std::uint32_t>> readCardinals(xcb_connection_t *connection, xcb_window_t window,
-                                                        xcb_atom_t property, xcb_atom_t type,
-                                                        std::uint32_t count);
+// An atom of the program's X server, interned once and then remembered.
+// XCB_ATOM_NONE on any other platform. The number is the server's: it is
+// the same on every connection to it.
+xcb_atom_t atom(std::string_view name);
 
 // Whether a window manager that follows the desktop conventions (EWMH) runs.
 bool windowManagerRuns(xcb_connection_t *connection);
