@@ -40,21 +40,21 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.944,   // today 94.90 % restored
-                                                       0.0055}; // today 0.467 %
+                                                       0.944,   // today 95.00 % restored
+                                                       0.0056}; // today 0.484 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.952,   // today 95.69 %
+                                                        0.952,   // today 95.76 %
                                                         0.0040}; // today 0.344 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.940,   // today 94.53 %
-                                         0.0050}; // today 0.424 %
+                                         0.945,   // today 95.00 %
+                                         0.0048}; // today 0.407 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.961,   // today 96.64 %
+                                              0.961,   // today 96.61 %
                                               0.0026}; // today 0.221 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.966,   // today 97.15 %
-                                                0.0064}; // today 0.548 %
+                                                0.966,   // today 97.33 %
+                                                0.0060}; // today 0.513 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
 
