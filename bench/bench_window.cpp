@@ -4,8 +4,8 @@
 #include "bench/letter_generator.h"
 
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
-#include "ui/unit1.h"
 
 #include "ui/letter_text.h"
 

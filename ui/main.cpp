@@ -3,9 +3,9 @@
 #include "ui/clean_clipboard_command.h"
 #include "ui/clipboard_keeper_launch.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/platform_choice.h"
 #include "ui/program_windows.h"
-#include "ui/unit1.h"
 #include "ui/window_icon.h"
 
 #include "lintara_version.h"

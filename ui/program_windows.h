@@ -2,8 +2,8 @@
 
 namespace lintara::ui {
 
-class TForm2;
-class TForm3;
+class AboutWindow;
+class VersionWindow;
 
 // Creates the main window, not yet shown. The two information windows
 // (the version and usage window, the About window) wait for their first
@@ -11,8 +11,8 @@ class TForm3;
 void createProgramWindows();
 
 // The information windows, each built on its first call, hidden.
-TForm3 &versionWindow();
-TForm2 &aboutWindow();
+VersionWindow &versionWindow();
+AboutWindow &aboutWindow();
 
 // Destroys them again, the information windows first.
 void destroyProgramWindows();

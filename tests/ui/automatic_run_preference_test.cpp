@@ -3,7 +3,7 @@
 // for the next run, and is off until the user turns it on.
 
 #include "ui/clipboard_cleaning.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>

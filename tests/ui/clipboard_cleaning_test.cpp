@@ -4,7 +4,7 @@
 
 #include "ui/clipboard_cleaning.h"
 
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,12 +4,12 @@
 // Noto CJK faces only, and both). The face the set-up should give the
 // windows' Ming-style text is the first argument.
 
+#include "ui/about_window.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/stacked_label.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -74,7 +74,7 @@ TEST(FontFit, TheMarkerLabelShowsBothOfItsLinesWhole)
 
 TEST(FontFit, TheAboutWindowsLabelsFitBesideTheirButtons)
 {
-    TForm2 &about = aboutWindow();
+    AboutWindow &about = aboutWindow();
     for (const QLabel *label : about.findChildren<QLabel *>()) {
         if (label->text().isEmpty()) continue; // the picture
         EXPECT_TRUE(about.rect().contains(label->geometry())) << text(label->text());

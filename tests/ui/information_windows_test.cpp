@@ -2,11 +2,11 @@
 
 #include "tests/ui/widget_test_support.h"
 
+#include "ui/about_window.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/program_resources.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,7 +68,7 @@ TEST_F(InformationWindows, AboutWindowIsBuiltWhenFirstOpened)
     EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
     EXPECT_FALSE(Form2->Image1->pixmap().isNull());
 
-    TForm2 *const built = Form2;
+    AboutWindow *const built = Form2;
     QTest::keyClick(Form2->Button1, Qt::Key_Return);
     EXPECT_TRUE(Form1->isInputEnabled());
     Form1->Image1Click();
@@ -115,7 +115,7 @@ TEST_F(InformationWindows, VersionWindowIsBuiltWhenFirstOpened)
     EXPECT_FALSE(Form3->Memo1->toPlainText().isEmpty());
 
     // Built once: a second opening shows the same window.
-    TForm3 *const built = Form3;
+    VersionWindow *const built = Form3;
     QTest::keyClick(Form3->Button2, Qt::Key_Return);
     EXPECT_TRUE(Form1->isInputEnabled());
     Form1->Button8Click();

@@ -4,7 +4,7 @@
 
 #include "tests/ui/widget_test_support.h"
 
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include "cli/filter.h"
 

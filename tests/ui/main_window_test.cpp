@@ -2,14 +2,14 @@
 
 #include "tests/ui/widget_test_support.h"
 
+#include "ui/about_window.h"
 #include "ui/letter_text.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/program_messages.h"
 #include "ui/text_area_line_list.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include "tests/reference/reference_passes.h"
 #include "tests/support/test_files.h"
@@ -46,7 +46,7 @@ void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(t
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-class MainWindow : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(MainWindow, StartsEmptyWithItsCaptionAndMarker)
+TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 {
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(">"));
@@ -66,7 +66,7 @@ TEST_F(MainWindow, StartsEmptyWithItsCaptionAndMarker)
     EXPECT_EQ(Form1->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
-TEST_F(MainWindow, DemonstrationLetterIsAppended)
+TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
 {
     TextAreaLineList lines(Form1->Memo1);
     Form1->Button7Click();
@@ -82,7 +82,7 @@ TEST_F(MainWindow, DemonstrationLetterIsAppended)
     EXPECT_EQ(areaText(), "typed\r\n" + DemoText);
 }
 
-TEST_F(MainWindow, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
+TEST_F(MainWindowTest, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
 {
     setArea("abcdef");
     QTextCursor cursor = Form1->Memo1->textCursor();
@@ -98,7 +98,7 @@ TEST_F(MainWindow, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 }
 
-TEST_F(MainWindow, WhatLooksLikeALineIsALine)
+TEST_F(MainWindowTest, WhatLooksLikeALineIsALine)
 {
     // The automatic run reads the clipboard itself; it must see the lines a
     // paste into the area gives.
@@ -121,7 +121,7 @@ TEST_F(MainWindow, WhatLooksLikeALineIsALine)
     EXPECT_EQ(areaText(), "> a\r\n> b");
 }
 
-TEST_F(MainWindow, CopyLeavesAllSelectedAndSaysSoOnce)
+TEST_F(MainWindowTest, CopyLeavesAllSelectedAndSaysSoOnce)
 {
     setArea(crlf("第一行|第二行\u00A0"));
     const auto texts = answerMessageBoxes([] { Form1->Button3Click(); });
@@ -132,7 +132,7 @@ TEST_F(MainWindow, CopyLeavesAllSelectedAndSaysSoOnce)
     EXPECT_EQ(clipboardText(), QStringLiteral("第一行\n第二行\u00A0")); // the no-break space stays one
 }
 
-TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
+TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
 {
     Form1->Button7Click();
     int barWhileOpen = -1;
@@ -169,7 +169,7 @@ QString hintShownFor(QWidget *control)
     return shown == nothing ? QString() : shown;
 }
 
-TEST_F(MainWindow, HintsAndTabOrder)
+TEST_F(MainWindowTest, HintsAndTabOrder)
 {
     // The hint each control shows. The picture shows the window's hint; the
     // text area, the marker field, its label and the panel show none, not
@@ -208,7 +208,7 @@ TEST_F(MainWindow, HintsAndTabOrder)
     }
 }
 
-TEST_F(MainWindow, TabLeavesTheTextAreaForTheButtons)
+TEST_F(MainWindowTest, TabLeavesTheTextAreaForTheButtons)
 {
     Form1->Memo1->setFocus();
     QTest::keyClick(Form1->Memo1, Qt::Key_Tab);
@@ -216,7 +216,7 @@ TEST_F(MainWindow, TabLeavesTheTextAreaForTheButtons)
     EXPECT_EQ(Form1->focusWidget(), Form1->Button6);
 }
 
-TEST_F(MainWindow, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
+TEST_F(MainWindowTest, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const QString &text : {QStringLiteral("這次整理了0行!!"), QString(300, QChar(0x5B57))}) {
@@ -235,7 +235,7 @@ TEST_F(MainWindow, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
     }
 }
 
-TEST_F(MainWindow, ClearKeepsTheMarkerField)
+TEST_F(MainWindowTest, ClearKeepsTheMarkerField)
 {
     Form1->Edit1->setText(QStringLiteral("#"));
     setArea("abc");
@@ -244,7 +244,7 @@ TEST_F(MainWindow, ClearKeepsTheMarkerField)
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("#"));
 }
 
-TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
+TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
 {
     // The letter as "4.Copy全文" copies it right after "示範文件" on an empty area.
     Form1->Button7Click();
@@ -271,7 +271,7 @@ TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
     EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }).size(), 1u);
 }
 
-TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
+TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
 {
     const std::string longLine(1'000'000, 'x');
     const struct {
@@ -311,7 +311,7 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
     }
 }
 
-TEST_F(MainWindow, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
+TEST_F(MainWindowTest, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
 {
     // Stripped: a long line, two blank lines and a short line, which takes
     // three passes to climb onto the long line.
@@ -329,7 +329,7 @@ TEST_F(MainWindow, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
     EXPECT_EQ(bar, (std::vector<int>{25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0}));
 }
 
-TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
+TEST_F(MainWindowTest, AutomaticRunTakesAHundredMegabyteLetter)
 {
     // The demonstration letter over and over: each copy cleans as it does
     // alone (it begins and ends with an empty line, and an empty line is
@@ -350,7 +350,7 @@ TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
     EXPECT_EQ(areaText(), "");
 }
 
-TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
+TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
 {
     const QPoint place = Form1->pos();
     for (int round = 0; round < 3; ++round) {
@@ -382,7 +382,7 @@ TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
     EXPECT_TRUE(Form1->isVisible());
 }
 
-TEST_F(MainWindow, AnErrorInAHandlerGoesToTheErrorBox)
+TEST_F(MainWindowTest, AnErrorInAHandlerGoesToTheErrorBox)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     const auto texts = answerMessageBoxes(
@@ -392,7 +392,7 @@ TEST_F(MainWindow, AnErrorInAHandlerGoesToTheErrorBox)
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
-TEST_F(MainWindow, SlidesInOnItsFirstActivationOnly)
+TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
 {
     // The test program showed the window as start-up does.
     ASSERT_EQ(Form1->FSlidIn, 1);

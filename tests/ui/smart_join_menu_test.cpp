@@ -2,8 +2,8 @@
 // area's letter, "智慧全自動" from clipboard to clipboard.
 
 #include "tests/ui/widget_test_support.h"
+#include "ui/main_window.h"
 #include "ui/text_area_line_list.h"
-#include "ui/unit1.h"
 
 #include "ui/letter_text.h"
 

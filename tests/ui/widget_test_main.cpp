@@ -2,8 +2,8 @@
 // whatever platform QT_QPA_PLATFORM names (offscreen under ctest).
 
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
-#include "ui/unit1.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/program_resources.h"
-#include "ui/unit1.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 
 namespace lintara::ui {
 
-TForm3 *Form3 = nullptr;
+VersionWindow *Form3 = nullptr;
 
 namespace {
 
@@ -38,7 +38,7 @@ QWidget *textPage(QTabWidget *pages, const QString &title, const QString &text, 
 
 } // namespace
 
-TForm3::TForm3() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(500, 380))
+VersionWindow::VersionWindow() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(500, 380))
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(1, 2, 497, 337);
@@ -59,9 +59,9 @@ TForm3::TForm3() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(
     Button2->setFocus();
 }
 
-void TForm3::firstOpened() { Button2->setFocus(); }
+void VersionWindow::firstOpened() { Button2->setFocus(); }
 
-void TForm3::Button2Click()
+void VersionWindow::Button2Click()
 {
     setVisible(false);
     Form1->setInputEnabled(true);

@@ -1,5 +1,6 @@
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
+#include "ui/about_window.h"
 #include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/hint_timing.h"
@@ -18,8 +19,7 @@
 #include "ui/slide_in.h"
 #include "ui/stacked_label.h"
 #include "ui/text_area_line_list.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 #include "ui/window_frame.h"
 
 #include "cleaning/line_breaks.h"
@@ -44,7 +44,7 @@
 namespace lintara::ui {
 
 std::string DemoText;
-TForm1 *Form1 = nullptr;
+MainWindow *Form1 = nullptr;
 
 namespace {
 
@@ -73,7 +73,7 @@ private:
 
 } // namespace
 
-TForm1::TForm1()
+MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -88,9 +88,9 @@ TForm1::TForm1()
     runHandler([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::createControls()
+void MainWindow::createControls()
 {
     // In the order of the window definition: later controls lie above earlier ones.
     Memo1 = new LetterArea(this);
@@ -117,7 +117,7 @@ void TForm1::createControls()
     Label1->setFont(mingFont(13));
 
     const auto button = [this](const QString &caption, QRect place, const QFont &font, const QString &hint,
-                               void (TForm1::*handler)()) {
+                               void (MainWindow::*handler)()) {
         auto *created = new QPushButton(caption, Panel1);
         created->setGeometry(place);
         created->setFont(font);
@@ -130,23 +130,23 @@ void TForm1::createControls()
         return created;
     };
     Button6 = button(QStringLiteral("1.貼上文章"), {4, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &TForm1::Button6Click);
+                     QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &MainWindow::Button6Click);
     Button4 = button(QStringLiteral("5.清除畫面"), {4, 32, 83, 25}, mingFont(16),
-                     QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &TForm1::Button4Click);
+                     QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &MainWindow::Button4Click);
     Button5 = button(QStringLiteral("6.不搞了"), {89, 32, 83, 25}, mingFont(16), QStringLiteral("結束程式"),
-                     &TForm1::Button5Click);
+                     &MainWindow::Button5Click);
     Button1 = button(QStringLiteral("2.吃掉\">\""), {89, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &TForm1::Button1Click);
+                     QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &MainWindow::Button1Click);
     Button2 = button(QStringLiteral("3.段落整理"), {174, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &TForm1::Button2Click);
+                     QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &MainWindow::Button2Click);
     Button3 = button(QStringLiteral("4.Copy全文"), {259, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("就是幫你按了Ctrl+C嘛"), &TForm1::Button3Click);
+                     QStringLiteral("就是幫你按了Ctrl+C嘛"), &MainWindow::Button3Click);
     Button7 = button(QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16),
-                     QStringLiteral("秀個笑話來試試"), &TForm1::Button7Click);
+                     QStringLiteral("秀個笑話來試試"), &MainWindow::Button7Click);
     Button8 = button(QStringLiteral("版本/使用說明"), {444, 32, 85, 25}, mingFont(13),
-                     QStringLiteral("看看使用說明~~"), &TForm1::Button8Click);
+                     QStringLiteral("看看使用說明~~"), &MainWindow::Button8Click);
     Button9 = button(QStringLiteral("全自動"), {348, 4, 75, 25}, sansSerifFont(16),
-                     QStringLiteral("會自動從步驟1做到步驟5"), &TForm1::Button9Click);
+                     QStringLiteral("會自動從步驟1做到步驟5"), &MainWindow::Button9Click);
 
     Edit1 = new QLineEdit(QStringLiteral(">"), Panel1);
     Edit1->setGeometry(232, 36, 31, 21);
@@ -172,7 +172,7 @@ void TForm1::createControls()
     Memo1->setFocus();
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     FSlidIn = 0;
     FAutoRunning = false;
@@ -187,7 +187,7 @@ void TForm1::FormCreate()
 
 // ---- Commands -------------------------------------------------------------
 
-void TForm1::Button6Click()
+void MainWindow::Button6Click()
 {
     const QString pasted = QGuiApplication::clipboard()->text();
     // Pasted into the empty area, the text would have every line break made
@@ -200,16 +200,16 @@ void TForm1::Button6Click()
     Memo1->pasteText(pasted);
 }
 
-void TForm1::Button1Click() { runStripPass(*this); }
+void MainWindow::Button1Click() { runStripPass(*this); }
 
-void TForm1::Button2Click()
+void MainWindow::Button2Click()
 {
     const std::int64_t joins = runJoinPass(*this);
     FJoinedCount =
         static_cast<std::int32_t>(std::min<std::int64_t>(joins, std::numeric_limits<std::int32_t>::max()));
 }
 
-void TForm1::Button3Click()
+void MainWindow::Button3Click()
 {
     const std::string letter = letterText();
     if (!FAutoRunning) flushPendingLetter();
@@ -221,33 +221,33 @@ void TForm1::Button3Click()
     if (!FAutoRunning) showProgramMessage(QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
 }
 
-void TForm1::Button4Click()
+void MainWindow::Button4Click()
 {
     inFlight_.drop();
     Memo1->clear();
 }
 
-void TForm1::Button5Click() { QCoreApplication::quit(); }
+void MainWindow::Button5Click() { QCoreApplication::quit(); }
 
-void TForm1::Button7Click()
+void MainWindow::Button7Click()
 {
     flushPendingLetter();
     TextAreaLineList(Memo1).append(DemoText);
 }
 
-void TForm1::Button8Click()
+void MainWindow::Button8Click()
 {
     versionWindow().setVisible(true);
     setInputEnabled(false);
 }
 
-void TForm1::Image1Click()
+void MainWindow::Image1Click()
 {
     aboutWindow().setVisible(true);
     setInputEnabled(false);
 }
 
-void TForm1::Button9Click()
+void MainWindow::Button9Click()
 {
     // The user may have chosen smart joining for the button (in the text
     // area's context menu); the classic run is the button's own.
@@ -260,14 +260,14 @@ void TForm1::Button9Click()
     });
 }
 
-void TForm1::SmartJoinClick() { runSmartJoinPass(*this); }
+void MainWindow::SmartJoinClick() { runSmartJoinPass(*this); }
 
-void TForm1::SmartAutoClick()
+void MainWindow::SmartAutoClick()
 {
     runAutomatically([this] { runSmartJoinPass(*this); });
 }
 
-void TForm1::runAutomatically(const std::function<void()> &cleaning)
+void MainWindow::runAutomatically(const std::function<void()> &cleaning)
 {
     FAutoRunning = true;
     try {
@@ -288,15 +288,15 @@ void TForm1::runAutomatically(const std::function<void()> &cleaning)
 
 // ---- Window ---------------------------------------------------------------
 
-void TForm1::setInputEnabled(bool enabled)
+void MainWindow::setInputEnabled(bool enabled)
 {
     inputGate_->setOpen(enabled);
     outsideClose_->setWaiting(!enabled);
 }
 
-bool TForm1::isInputEnabled() const { return inputGate_->isOpen(); }
+bool MainWindow::isInputEnabled() const { return inputGate_->isOpen(); }
 
-void TForm1::FormActivate()
+void MainWindow::FormActivate()
 {
     if (FSlidIn != 0) return;
     // Where the compositor places windows (Wayland) there is nothing to slide.
@@ -310,7 +310,7 @@ void TForm1::FormActivate()
     FSlidIn = 1;
 }
 
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
@@ -322,14 +322,14 @@ bool TForm1::event(QEvent *event)
     return handled;
 }
 
-void TForm1::bringBackInformationWindow()
+void MainWindow::bringBackInformationWindow()
 {
     for (SecondaryWindow *window :
          {static_cast<SecondaryWindow *>(Form2), static_cast<SecondaryWindow *>(Form3)})
         if (window != nullptr && window->isVisible()) window->bringBack();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     if (!placed_) {
         placed_ = true;
@@ -339,7 +339,7 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TForm1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     // While an information window is open the minimize box does nothing
     // either; a window manager that minimized the two together gets both
@@ -352,7 +352,7 @@ void TForm1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // While an information window is open the close box does nothing.
     if (!isInputEnabled() && event->spontaneous()) {
@@ -364,15 +364,15 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // ---- What the passes see ----------------------------------------------------
 
-std::string TForm1::letterText()
+std::string MainWindow::letterText()
 {
     if (inFlight_.holds()) return inFlight_.letter();
     return letterFromText(Memo1->document()->toRawText());
 }
 
-std::string TForm1::markerFieldText() { return letterFromText(Edit1->text()); }
+std::string MainWindow::markerFieldText() { return letterFromText(Edit1->text()); }
 
-void TForm1::setProgress(int percent)
+void MainWindow::setProgress(int percent)
 {
     if (ProgressBar1->value() == percent) return;
     ProgressBar1->setValue(percent);
@@ -380,7 +380,7 @@ void TForm1::setProgress(int percent)
     ProgressBar1->repaint();
 }
 
-void TForm1::setLetterText(std::string text, bool changed, CaretPlacement caret)
+void MainWindow::setLetterText(std::string text, bool changed, CaretPlacement caret)
 {
     if (inFlight_.keepWriteBack(FAutoRunning, std::move(text), changed, caret)) return;
     if (changed) {
@@ -390,9 +390,9 @@ void TForm1::setLetterText(std::string text, bool changed, CaretPlacement caret)
     if (caret.kind == CaretPlacement::Kind::EndOfText) Memo1->moveCursor(QTextCursor::End);
 }
 
-void TForm1::showMessage(const std::string &message) { showProgramMessage(textFromLetter(message)); }
+void MainWindow::showMessage(const std::string &message) { showProgramMessage(textFromLetter(message)); }
 
-void TForm1::writeToTextArea(const std::string &letter, CaretPlacement caret)
+void MainWindow::writeToTextArea(const std::string &letter, CaretPlacement caret)
 {
     // One edit for the whole letter: laying out a large letter line by line
     // would take minutes. Like the line list's writes, it cannot be undone.
@@ -411,7 +411,7 @@ void TForm1::writeToTextArea(const std::string &letter, CaretPlacement caret)
     }
 }
 
-void TForm1::flushPendingLetter()
+void MainWindow::flushPendingLetter()
 {
     if (auto released = inFlight_.release()) writeToTextArea(released->letter, released->caret);
 }

@@ -1,11 +1,11 @@
-#include "ui/unit2.h"
+#include "ui/about_window.h"
 
 #include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/hint_timing.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
-#include "ui/unit1.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace lintara::ui {
 const QString SiteAddress = QStringLiteral("http://example.org/");
 const QString MailAddress = QStringLiteral("mailto:lintara@example.org");
 
-TForm2 *Form2 = nullptr;
+AboutWindow *Form2 = nullptr;
 
 namespace {
 
@@ -50,7 +50,7 @@ QPushButton *linkButton(QWidget *parent, const QString &caption, QRect place, co
 
 } // namespace
 
-TForm2::TForm2() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
+AboutWindow::AboutWindow() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
 {
     Image1 = new PictureBox(this, QStringLiteral(":/lintara/pictures/about.jpg"), false);
     Image1->setGeometry(74, 8, 160, 160);
@@ -74,14 +74,14 @@ TForm2::TForm2() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
     connect(Button3, &QPushButton::clicked, this, [this] { runHandler([this] { Button3Click(); }); });
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     SecondaryWindow::showEvent(event);
     // Whichever way it was last closed, it opens ready to be closed again with a key.
     Button1->setFocus();
 }
 
-void TForm2::Button1Click()
+void AboutWindow::Button1Click()
 {
     setVisible(false);
     Form1->setInputEnabled(true);
@@ -89,8 +89,8 @@ void TForm2::Button1Click()
 
 // The addresses are the program's own constants, never anything a user
 // typed. The browser or mail program runs on its own; its result is not awaited.
-void TForm2::Button2Click() { QDesktopServices::openUrl(QUrl(SiteAddress)); }
+void AboutWindow::Button2Click() { QDesktopServices::openUrl(QUrl(SiteAddress)); }
 
-void TForm2::Button3Click() { QDesktopServices::openUrl(QUrl(MailAddress)); }
+void AboutWindow::Button3Click() { QDesktopServices::openUrl(QUrl(MailAddress)); }
 
 } // namespace lintara::ui

@@ -31,12 +31,12 @@ extern std::string DemoText;
 
 // The main window: the text area with the letter, the row of numbered
 // command buttons, the marker field and the progress bar.
-class TForm1 final : public QWidget, private PassHost {
+class MainWindow final : public QWidget, private PassHost {
     Q_OBJECT
 
 public:
-    TForm1();
-    ~TForm1() override;
+    MainWindow();
+    ~MainWindow() override;
 
     // Commands (also called directly by the automatic run).
     void Button6Click(); // 1. paste
@@ -111,6 +111,6 @@ private:
     LetterInFlight inFlight_;
 };
 
-extern TForm1 *Form1;
+extern MainWindow *Form1;
 
 } // namespace lintara::ui

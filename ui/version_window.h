@@ -9,11 +9,11 @@ class QTabWidget;
 namespace lintara::ui {
 
 // The version and usage window: two read-only texts on two pages.
-class TForm3 final : public SecondaryWindow {
+class VersionWindow final : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    TForm3();
+    VersionWindow();
 
     void Button2Click(); // "取消"
 
@@ -31,6 +31,6 @@ protected:
 };
 
 // Null until the window is first opened (see versionWindow()).
-extern TForm3 *Form3;
+extern VersionWindow *Form3;
 
 } // namespace lintara::ui

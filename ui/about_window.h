@@ -17,11 +17,11 @@ extern const QString SiteAddress;
 extern const QString MailAddress;
 
 // The About window: who made Lintara and where to find it.
-class TForm2 final : public SecondaryWindow {
+class AboutWindow final : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    TForm2();
+    AboutWindow();
 
     void Button1Click(); // "看夠了!!"
     void Button2Click(); // the web site
@@ -42,6 +42,6 @@ protected:
 };
 
 // Null until the window is first opened (see aboutWindow()).
-extern TForm2 *Form2;
+extern AboutWindow *Form2;
 
 } // namespace lintara::ui
