@@ -101,14 +101,14 @@ void AutomaticRun(benchmark::State &state)
 {
     timeOnLetter(
         state, [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-        [] { Form1->Button9Click(); });
+        [] { Form1->cleanAutomatically(); });
 }
 
 void StripPassThroughWindow(benchmark::State &state)
 {
     BoxCloser closer;
     timeOnLetter(
-        state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->Button1Click(); });
+        state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->stripMarkers(); });
 }
 
 void JoinPassThroughWindow(benchmark::State &state)
@@ -118,9 +118,9 @@ void JoinPassThroughWindow(benchmark::State &state)
         state,
         [](const QString &text) {
             Form1->Memo1->setPlainText(text);
-            Form1->Button1Click(); // joining works on a stripped letter
+            Form1->stripMarkers(); // joining works on a stripped letter
         },
-        [] { Form1->Button2Click(); });
+        [] { Form1->joinLines(); });
 }
 
 BENCHMARK(PasteAndCopy)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);

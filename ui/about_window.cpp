@@ -69,9 +69,9 @@ AboutWindow::AboutWindow() : SecondaryWindow(QStringLiteral("說明"), QSize(305
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
-    connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { runHandler([this] { Button3Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { dismiss(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { openWebSite(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { runHandler([this] { writeMail(); }); });
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
@@ -81,7 +81,7 @@ void AboutWindow::showEvent(QShowEvent *event)
     Button1->setFocus();
 }
 
-void AboutWindow::Button1Click()
+void AboutWindow::dismiss()
 {
     setVisible(false);
     Form1->setInputEnabled(true);
@@ -89,8 +89,8 @@ void AboutWindow::Button1Click()
 
 // The addresses are the program's own constants, never anything a user
 // typed. The browser or mail program runs on its own; its result is not awaited.
-void AboutWindow::Button2Click() { QDesktopServices::openUrl(QUrl(SiteAddress)); }
+void AboutWindow::openWebSite() { QDesktopServices::openUrl(QUrl(SiteAddress)); }
 
-void AboutWindow::Button3Click() { QDesktopServices::openUrl(QUrl(MailAddress)); }
+void AboutWindow::writeMail() { QDesktopServices::openUrl(QUrl(MailAddress)); }
 
 } // namespace lintara::ui

@@ -23,9 +23,11 @@ class AboutWindow final : public SecondaryWindow {
 public:
     AboutWindow();
 
-    void Button1Click(); // "看夠了!!"
-    void Button2Click(); // the web site
-    void Button3Click(); // e-mail
+    // "看夠了!!": back to the main window.
+    void dismiss();
+    // The two link buttons.
+    void openWebSite();
+    void writeMail();
 
     PictureBox *Image1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -37,7 +39,7 @@ public:
     QPushButton *Button1 = nullptr;
 
 protected:
-    void closeByButton() override { Button1Click(); }
+    void closeByButton() override { dismiss(); }
     void showEvent(QShowEvent *event) override;
 };
 

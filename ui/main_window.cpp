@@ -85,7 +85,7 @@ MainWindow::MainWindow()
     // Ends the event loop without asking the windows: the open information
     // window would refuse to close (it only ever hides).
     outsideClose_ = std::make_unique<OutsideCloseWatch>(this, [] { QCoreApplication::exit(0); });
-    runHandler([this] { FormCreate(); });
+    runHandler([this] { setUpAsCreated(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -109,7 +109,7 @@ void MainWindow::createControls()
     Image1->setGeometry(535, -1, 66, 62);
     Image1->setToolTip(kWindowHint);
     Image1->setToolTipDuration(kHintShownMs);
-    Image1->setClickHandler([this] { Image1Click(); });
+    Image1->setClickHandler([this] { showAboutWindow(); });
 
     // Two lines of three characters, whatever the face's own line spacing.
     Label1 = new StackedLabel(QStringLiteral("想去掉的字元"), Panel1);
@@ -130,23 +130,23 @@ void MainWindow::createControls()
         return created;
     };
     Button6 = button(QStringLiteral("1.貼上文章"), {4, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &MainWindow::Button6Click);
+                     QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &MainWindow::pasteLetter);
     Button4 = button(QStringLiteral("5.清除畫面"), {4, 32, 83, 25}, mingFont(16),
-                     QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &MainWindow::Button4Click);
+                     QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &MainWindow::clearLetter);
     Button5 = button(QStringLiteral("6.不搞了"), {89, 32, 83, 25}, mingFont(16), QStringLiteral("結束程式"),
-                     &MainWindow::Button5Click);
+                     &MainWindow::quit);
     Button1 = button(QStringLiteral("2.吃掉\">\""), {89, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &MainWindow::Button1Click);
+                     QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &MainWindow::stripMarkers);
     Button2 = button(QStringLiteral("3.段落整理"), {174, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &MainWindow::Button2Click);
+                     QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &MainWindow::joinLines);
     Button3 = button(QStringLiteral("4.Copy全文"), {259, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("就是幫你按了Ctrl+C嘛"), &MainWindow::Button3Click);
+                     QStringLiteral("就是幫你按了Ctrl+C嘛"), &MainWindow::copyLetter);
     Button7 = button(QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16),
-                     QStringLiteral("秀個笑話來試試"), &MainWindow::Button7Click);
+                     QStringLiteral("秀個笑話來試試"), &MainWindow::appendDemoLetter);
     Button8 = button(QStringLiteral("版本/使用說明"), {444, 32, 85, 25}, mingFont(13),
-                     QStringLiteral("看看使用說明~~"), &MainWindow::Button8Click);
+                     QStringLiteral("看看使用說明~~"), &MainWindow::showVersionWindow);
     Button9 = button(QStringLiteral("全自動"), {348, 4, 75, 25}, sansSerifFont(16),
-                     QStringLiteral("會自動從步驟1做到步驟5"), &MainWindow::Button9Click);
+                     QStringLiteral("會自動從步驟1做到步驟5"), &MainWindow::cleanAutomatically);
 
     Edit1 = new QLineEdit(QStringLiteral(">"), Panel1);
     Edit1->setGeometry(232, 36, 31, 21);
@@ -160,8 +160,8 @@ void MainWindow::createControls()
     ProgressBar1->setToolTip(QStringLiteral("完成率"));
     ProgressBar1->setToolTipDuration(kHintShownMs);
 
-    Memo1->addContextEntry(QStringLiteral("智慧段落整理"), [this] { SmartJoinClick(); });
-    Memo1->addContextEntry(QStringLiteral("智慧全自動"), [this] { SmartAutoClick(); });
+    Memo1->addContextEntry(QStringLiteral("智慧段落整理"), [this] { smartJoin(); });
+    Memo1->addContextEntry(QStringLiteral("智慧全自動"), [this] { smartCleanAutomatically(); });
     Memo1->addContextSetting(QStringLiteral("全自動用智慧整理"), automaticRunJoinsSmartly,
                              setAutomaticRunJoinsSmartly);
 
@@ -172,7 +172,7 @@ void MainWindow::createControls()
     Memo1->setFocus();
 }
 
-void MainWindow::FormCreate()
+void MainWindow::setUpAsCreated()
 {
     FSlidIn = 0;
     FAutoRunning = false;
@@ -187,7 +187,7 @@ void MainWindow::FormCreate()
 
 // ---- Commands -------------------------------------------------------------
 
-void MainWindow::Button6Click()
+void MainWindow::pasteLetter()
 {
     const QString pasted = QGuiApplication::clipboard()->text();
     // Pasted into the empty area, the text would have every line break made
@@ -200,16 +200,16 @@ void MainWindow::Button6Click()
     Memo1->pasteText(pasted);
 }
 
-void MainWindow::Button1Click() { runStripPass(*this); }
+void MainWindow::stripMarkers() { runStripPass(*this); }
 
-void MainWindow::Button2Click()
+void MainWindow::joinLines()
 {
     const std::int64_t joins = runJoinPass(*this);
     FJoinedCount =
         static_cast<std::int32_t>(std::min<std::int64_t>(joins, std::numeric_limits<std::int32_t>::max()));
 }
 
-void MainWindow::Button3Click()
+void MainWindow::copyLetter()
 {
     const std::string letter = letterText();
     if (!FAutoRunning) flushPendingLetter();
@@ -221,48 +221,48 @@ void MainWindow::Button3Click()
     if (!FAutoRunning) showProgramMessage(QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
 }
 
-void MainWindow::Button4Click()
+void MainWindow::clearLetter()
 {
     inFlight_.drop();
     Memo1->clear();
 }
 
-void MainWindow::Button5Click() { QCoreApplication::quit(); }
+void MainWindow::quit() { QCoreApplication::quit(); }
 
-void MainWindow::Button7Click()
+void MainWindow::appendDemoLetter()
 {
     flushPendingLetter();
     TextAreaLineList(Memo1).append(DemoText);
 }
 
-void MainWindow::Button8Click()
+void MainWindow::showVersionWindow()
 {
     versionWindow().setVisible(true);
     setInputEnabled(false);
 }
 
-void MainWindow::Image1Click()
+void MainWindow::showAboutWindow()
 {
     aboutWindow().setVisible(true);
     setInputEnabled(false);
 }
 
-void MainWindow::Button9Click()
+void MainWindow::cleanAutomatically()
 {
     // The user may have chosen smart joining for the button (in the text
     // area's context menu); the classic run is the button's own.
-    if (automaticRunJoinsSmartly()) return SmartAutoClick();
+    if (automaticRunJoinsSmartly()) return smartCleanAutomatically();
     FJoinedCount = 1;
     runAutomatically([this] {
-        Button1Click();
+        stripMarkers();
         // The joining passes until one joins nothing, in one go.
         FJoinedCount = static_cast<std::int32_t>(runAutomaticJoining(*this));
     });
 }
 
-void MainWindow::SmartJoinClick() { runSmartJoinPass(*this); }
+void MainWindow::smartJoin() { runSmartJoinPass(*this); }
 
-void MainWindow::SmartAutoClick()
+void MainWindow::smartCleanAutomatically()
 {
     runAutomatically([this] { runSmartJoinPass(*this); });
 }
@@ -271,11 +271,11 @@ void MainWindow::runAutomatically(const std::function<void()> &cleaning)
 {
     FAutoRunning = true;
     try {
-        Button4Click();
-        Button6Click();
+        clearLetter();
+        pasteLetter();
         cleaning();
-        Button3Click();
-        Button4Click();
+        copyLetter();
+        clearLetter();
     } catch (...) {
         // A run cut short by an error (say, memory running out on a huge
         // letter) shows what it had got to, and the commands speak again.
@@ -296,7 +296,7 @@ void MainWindow::setInputEnabled(bool enabled)
 
 bool MainWindow::isInputEnabled() const { return inputGate_->isOpen(); }
 
-void MainWindow::FormActivate()
+void MainWindow::slideInOnFirstActivation()
 {
     if (FSlidIn != 0) return;
     // Where the compositor places windows (Wayland) there is nothing to slide.
@@ -317,7 +317,7 @@ bool MainWindow::event(QEvent *event)
         // Reaching for the waiting main window (a click on it, on its frame,
         // its task-bar entry) gives the information window back.
         if (!isInputEnabled()) bringBackInformationWindow();
-        runHandler([this] { FormActivate(); });
+        runHandler([this] { slideInOnFirstActivation(); });
     }
     return handled;
 }

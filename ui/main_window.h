@@ -38,23 +38,26 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Commands (also called directly by the automatic run).
-    void Button6Click(); // 1. paste
-    void Button1Click(); // 2. strip quote markers
-    void Button2Click(); // 3. join short lines
-    void Button3Click(); // 4. copy all
-    void Button4Click(); // 5. clear
-    void Button5Click(); // 6. quit
-    void Button7Click(); // demonstration letter
-    void Button8Click(); // version and usage window
-    void Button9Click(); // automatic run
-    // Reached from the text area's context menu.
-    void SmartJoinClick(); // "智慧段落整理": smart joining of the area's letter
-    void SmartAutoClick(); // "智慧全自動": the automatic run with smart joining
-    void Image1Click();    // About window
-    void FormCreate();
-    void FormActivate();
+public slots:
+    // The commands, each behind its button ("1.貼上文章" to "6.不搞了",
+    // "示範文件", "版本/使用說明", the picture, "全自動"); the automatic run
+    // calls the numbered ones itself.
+    void pasteLetter();
+    void stripMarkers();
+    void joinLines();
+    void copyLetter();
+    void clearLetter();
+    void quit();
+    void appendDemoLetter();
+    void showVersionWindow();
+    void showAboutWindow();
+    void cleanAutomatically();
+    // From the text area's context menu: "智慧段落整理" on the area's
+    // letter, and "智慧全自動", the automatic run with smart joining.
+    void smartJoin();
+    void smartCleanAutomatically();
 
+public:
     // Input to the whole window, its controls and title-bar buttons
     // included, without greying anything (what Enabled means here).
     void setInputEnabled(bool enabled);
@@ -97,6 +100,8 @@ private:
     void showMessage(const std::string &message) override;
 
     void createControls();
+    void setUpAsCreated();
+    void slideInOnFirstActivation();
     void writeToTextArea(const std::string &letter, CaretPlacement caret);
     void flushPendingLetter();
     // The automatic run around its cleaning: clear, paste, `cleaning`, copy,

@@ -55,13 +55,13 @@ VersionWindow::VersionWindow() : SecondaryWindow(QStringLiteral("版本/使用�
     fitCaption(Button2);
     Button2->setAutoDefault(true); // Enter presses it, as Space does
     setTabOrder(Button2, PageControl1);
-    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { Button2Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { dismiss(); }); });
     Button2->setFocus();
 }
 
 void VersionWindow::firstOpened() { Button2->setFocus(); }
 
-void VersionWindow::Button2Click()
+void VersionWindow::dismiss()
 {
     setVisible(false);
     Form1->setInputEnabled(true);

@@ -15,7 +15,8 @@ class VersionWindow final : public SecondaryWindow {
 public:
     VersionWindow();
 
-    void Button2Click(); // "取消"
+    // "取消": back to the main window.
+    void dismiss();
 
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr;
@@ -25,7 +26,7 @@ public:
     QPushButton *Button2 = nullptr;
 
 protected:
-    void closeByButton() override { Button2Click(); }
+    void closeByButton() override { dismiss(); }
     // "取消" first; later openings keep the focus where the user left it.
     void firstOpened() override;
 };

@@ -79,7 +79,7 @@ bool entryIsChecked()
 QString automaticRun()
 {
     QGuiApplication::clipboard()->setText(kLetter);
-    Form1->Button9Click();
+    Form1->cleanAutomatically();
     return QGuiApplication::clipboard()->text();
 }
 
@@ -89,7 +89,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(settingsFile());
-        Form1->Button4Click();
+        Form1->clearLetter();
         ASSERT_NE(cleanClipboardText(kLetter, Joining::Smart).text,
                   cleanClipboardText(kLetter, Joining::Classic).text);
     }

@@ -24,9 +24,9 @@ QString windowRun(const QString &letter, Joining joining)
 {
     QGuiApplication::clipboard()->setText(letter);
     if (joining == Joining::Smart)
-        Form1->SmartAutoClick();
+        Form1->smartCleanAutomatically();
     else
-        Form1->Button9Click();
+        Form1->cleanAutomatically();
     return QGuiApplication::clipboard()->text();
 }
 

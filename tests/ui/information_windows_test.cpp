@@ -28,15 +28,15 @@ protected:
     void TearDown() override
     {
         // Whatever a test left open, give the main window back.
-        if (Form2 != nullptr && Form2->isVisible()) Form2->Button1Click();
-        if (Form3 != nullptr && Form3->isVisible()) Form3->Button2Click();
+        if (Form2 != nullptr && Form2->isVisible()) Form2->dismiss();
+        if (Form3 != nullptr && Form3->isVisible()) Form3->dismiss();
     }
 };
 
 TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
 {
     OpenedAddresses desktop;
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     QTest::mouseClick(Form2->Button2, Qt::LeftButton);
     QTest::mouseClick(Form2->Button2, Qt::LeftButton);
     QTest::mouseClick(Form2->Button3, Qt::LeftButton);
@@ -59,7 +59,7 @@ TEST_F(InformationWindows, AboutWindowIsBuiltWhenFirstOpened)
     // As in a fresh start, where the window does not exist yet.
     delete Form2;
     Form2 = nullptr;
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     ASSERT_NE(Form2, nullptr);
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_FALSE(Form1->isInputEnabled());
@@ -71,14 +71,14 @@ TEST_F(InformationWindows, AboutWindowIsBuiltWhenFirstOpened)
     AboutWindow *const built = Form2;
     QTest::keyClick(Form2->Button1, Qt::Key_Return);
     EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     EXPECT_EQ(Form2, built);
     EXPECT_TRUE(Form2->isVisible());
 }
 
 TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFocused)
 {
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     Form2->move(Form2->x() + 40, Form2->y() + 30);
     const QPoint moved = Form2->pos();
     Form2->Button2->setFocus();
@@ -87,7 +87,7 @@ TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFoc
 
     const QPoint mainPlace = Form1->pos();
     for (int round = 0; round < 5; ++round) {
-        Form1->Image1Click();
+        Form1->showAboutWindow();
         EXPECT_EQ(Form2->pos(), moved);
         EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
         QTest::mouseClick(Form2->Button1, Qt::LeftButton);
@@ -102,7 +102,7 @@ TEST_F(InformationWindows, VersionWindowIsBuiltWhenFirstOpened)
     // As in a fresh start, where the window does not exist yet.
     delete Form3;
     Form3 = nullptr;
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     ASSERT_NE(Form3, nullptr);
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_FALSE(Form1->isInputEnabled());
@@ -118,14 +118,14 @@ TEST_F(InformationWindows, VersionWindowIsBuiltWhenFirstOpened)
     VersionWindow *const built = Form3;
     QTest::keyClick(Form3->Button2, Qt::Key_Return);
     EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     EXPECT_EQ(Form3, built);
     EXPECT_TRUE(Form3->isVisible());
 }
 
 TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
 {
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
     Form3->PageControl1->setCurrentWidget(Form3->TabSheet2);
     QScrollBar *scroll = Form3->Memo2->verticalScrollBar();
@@ -135,14 +135,14 @@ TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
     QTest::mouseClick(Form3->Button2, Qt::LeftButton);
     EXPECT_TRUE(Form1->isInputEnabled());
 
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet2);
     EXPECT_EQ(scroll->value(), position);
 }
 
 TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 {
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     for (QPlainTextEdit *area : {Form3->Memo1, Form3->Memo2}) {
         const QString before = area->toPlainText();
         area->setFocus();
@@ -159,10 +159,10 @@ TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 
 TEST_F(InformationWindows, EnterOnTheFocusedClosingButtonCloses)
 {
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     QTest::keyClick(Form2->Button1, Qt::Key_Return);
     EXPECT_FALSE(Form2->isVisible());
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     Form3->Button2->setFocus();
     QTest::keyClick(Form3->Button2, Qt::Key_Return);
     EXPECT_FALSE(Form3->isVisible());
@@ -171,17 +171,17 @@ TEST_F(InformationWindows, EnterOnTheFocusedClosingButtonCloses)
 
 TEST_F(InformationWindows, AnyWayOfClosingGivesTheMainWindowBack)
 {
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     QTest::keyClick(Form3, Qt::Key_Escape);
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form1->isInputEnabled());
 
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     Form3->close(); // as Alt+F4 or the window manager would
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(Form1->isInputEnabled());
 
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     Form2->close();
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_TRUE(Form1->isInputEnabled());

@@ -40,7 +40,7 @@ TEST(LineRule, TheWindowAndTheFilterGiveTheSameLetter)
     Form1->Edit1->setText(QStringLiteral(">"));
     for (const auto &c : cases) {
         QGuiApplication::clipboard()->setText(c.letter);
-        answerMessageBoxes([] { Form1->Button9Click(); });
+        answerMessageBoxes([] { Form1->cleanAutomatically(); });
         const std::string window = QGuiApplication::clipboard()->text().toStdString();
 
         const std::string input = c.letter.toStdString();

@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form1->Button4Click();
+        Form1->clearLetter();
         Form1->Edit1->setText(QStringLiteral(">"));
         Form1->ProgressBar1->setValue(0);
     }
@@ -69,15 +69,15 @@ TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
 {
     TextAreaLineList lines(Form1->Memo1);
-    Form1->Button7Click();
+    Form1->appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
     EXPECT_EQ(lines.line(21), "");
     EXPECT_TRUE(areaText().ends_with("\r\n\r\n"));
-    Form1->Button7Click();
+    Form1->appendDemoLetter();
     EXPECT_EQ(lines.count(), 44);
 
     setArea("typed");
-    Form1->Button7Click();
+    Form1->appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
     EXPECT_EQ(areaText(), "typed\r\n" + DemoText);
 }
@@ -90,11 +90,11 @@ TEST_F(MainWindowTest, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     Form1->Memo1->setTextCursor(cursor);
     setClipboard(QStringLiteral("中\n文"));
-    Form1->Button6Click();
+    Form1->pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 
     QGuiApplication::clipboard()->clear();
-    Form1->Button6Click();
+    Form1->pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 }
 
@@ -109,12 +109,12 @@ TEST_F(MainWindowTest, WhatLooksLikeALineIsALine)
         QStringLiteral("中\u00A0文😀"),
     };
     for (const QString &text : pasted) {
-        Form1->Button4Click();
+        Form1->clearLetter();
         setClipboard(text);
-        Form1->Button6Click();
+        Form1->pasteLetter();
         EXPECT_EQ(areaText(), letterFromText(asPastedLines(text))) << text.toStdString();
     }
-    Form1->Button4Click();
+    Form1->clearLetter();
     QTest::keyClicks(Form1->Memo1, QStringLiteral("> a"));
     QTest::keyClick(Form1->Memo1, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(Form1->Memo1, QStringLiteral("> b"));
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, WhatLooksLikeALineIsALine)
 TEST_F(MainWindowTest, CopyLeavesAllSelectedAndSaysSoOnce)
 {
     setArea(crlf("第一行|第二行\u00A0"));
-    const auto texts = answerMessageBoxes([] { Form1->Button3Click(); });
+    const auto texts = answerMessageBoxes([] { Form1->copyLetter(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
     EXPECT_EQ(Form1->Memo1->textCursor().selectedText().size(),
@@ -134,9 +134,9 @@ TEST_F(MainWindowTest, CopyLeavesAllSelectedAndSaysSoOnce)
 
 TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
 {
-    Form1->Button7Click();
+    Form1->appendDemoLetter();
     int barWhileOpen = -1;
-    const auto texts = answerMessageBoxes([] { Form1->Button1Click(); },
+    const auto texts = answerMessageBoxes([] { Form1->stripMarkers(); },
                                           [&] { barWhileOpen = Form1->ProgressBar1->value(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("總共吃了42個 '>'"));
@@ -144,12 +144,12 @@ TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
     EXPECT_EQ(Form1->ProgressBar1->value(), 0);
     EXPECT_EQ(Form1->Memo1->textCursor().position(), Form1->Memo1->document()->characterCount() - 1);
 
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }),
+    EXPECT_EQ(answerMessageBoxes([] { Form1->joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了1行!!")});
     EXPECT_EQ(Form1->FJoinedCount, 1);
     // The caret stands where the joined line was removed: the start of line 14.
     EXPECT_EQ(Form1->Memo1->textCursor().blockNumber(), 14);
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }),
+    EXPECT_EQ(answerMessageBoxes([] { Form1->joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了0行!!")});
     EXPECT_EQ(Form1->FJoinedCount, 0);
 }
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, ClearKeepsTheMarkerField)
 {
     Form1->Edit1->setText(QStringLiteral("#"));
     setArea("abc");
-    Form1->Button4Click();
+    Form1->clearLetter();
     EXPECT_EQ(areaText(), "");
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("#"));
 }
@@ -247,11 +247,11 @@ TEST_F(MainWindowTest, ClearKeepsTheMarkerField)
 TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
 {
     // The letter as "4.Copy全文" copies it right after "示範文件" on an empty area.
-    Form1->Button7Click();
-    answerMessageBoxes([] { Form1->Button3Click(); });
+    Form1->appendDemoLetter();
+    answerMessageBoxes([] { Form1->copyLetter(); });
     setArea("typed text goes");
 
-    const auto texts = answerMessageBoxes([] { Form1->Button9Click(); });
+    const auto texts = answerMessageBoxes([] { Form1->cleanAutomatically(); });
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(areaText(), "");
     EXPECT_FALSE(Form1->FAutoRunning);
@@ -264,11 +264,11 @@ TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // A second run finds nothing more to do.
-    answerMessageBoxes([] { Form1->Button9Click(); });
+    answerMessageBoxes([] { Form1->cleanAutomatically(); });
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // And the commands speak again afterwards.
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }).size(), 1u);
+    EXPECT_EQ(answerMessageBoxes([] { Form1->joinLines(); }).size(), 1u);
 }
 
 TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
@@ -298,7 +298,7 @@ TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileTex
     for (const auto &c : cases) {
         Form1->Edit1->setText(c.marker);
         setClipboard(c.clipboard);
-        answerMessageBoxes([] { Form1->Button9Click(); });
+        answerMessageBoxes([] { Form1->cleanAutomatically(); });
         // What the run must give: the step-by-step passes over a text area
         // of its own into which the same text was pasted.
         LetterArea area(nullptr);
@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
     std::vector<int> bar;
     const auto connection = QObject::connect(Form1->ProgressBar1, &QProgressBar::valueChanged,
                                              [&bar](int percent) { bar.push_back(percent); });
-    answerMessageBoxes([] { Form1->Button9Click(); });
+    answerMessageBoxes([] { Form1->cleanAutomatically(); });
     QObject::disconnect(connection);
 
     EXPECT_EQ(clipboardText(), QStringLiteral("這一行很長這一行很長尾巴\n"));
@@ -344,7 +344,7 @@ TEST_F(MainWindowTest, AutomaticRunTakesAHundredMegabyteLetter)
         cleaned += cleanedDemo;
     }
     setClipboard(textFromLetter(letter));
-    answerMessageBoxes([] { Form1->Button9Click(); });
+    answerMessageBoxes([] { Form1->cleanAutomatically(); });
     // Not EXPECT_EQ: a failure would print two hundred megabytes.
     EXPECT_TRUE(clipboardText().toStdString() == cleaned) << "the clipboard does not hold the cleaned letter";
     EXPECT_EQ(areaText(), "");
@@ -354,7 +354,7 @@ TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
 {
     const QPoint place = Form1->pos();
     for (int round = 0; round < 3; ++round) {
-        Form1->Image1Click();
+        Form1->showAboutWindow();
         Form1->showMinimized(); // the minimize box does nothing either
         EXPECT_FALSE(Form1->isMinimized());
         EXPECT_TRUE(Form2->isVisible());
@@ -368,7 +368,7 @@ TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
         EXPECT_TRUE(Form1->isInputEnabled());
     }
 
-    Form1->Button8Click();
+    Form1->showVersionWindow();
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_FALSE(Form1->isInputEnabled());
     QTest::mouseClick(Form3->Button2, Qt::LeftButton);
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
 
     // A later activation leaves it where it is.
     Form1->move(Form1->x(), 150);
-    Form1->Image1Click();
+    Form1->showAboutWindow();
     QTest::mouseClick(Form2->Button1, Qt::LeftButton);
     QApplication::setActiveWindow(Form1);
     QTest::qWait(20);

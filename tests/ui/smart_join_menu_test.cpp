@@ -47,7 +47,7 @@ class SmartJoinMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form1->Button4Click();
+        Form1->clearLetter();
         Form1->Edit1->setText(QStringLiteral(">"));
         Form1->ProgressBar1->setValue(0);
     }
@@ -79,7 +79,7 @@ TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
     Form1->Memo1->setPlainText(textFromLetter(kQuoted));
     int barWhileOpen = -1;
     const auto messages = answerMessageBoxes(
-        [] { Form1->SmartJoinClick(); }, [&barWhileOpen] { barWhileOpen = Form1->ProgressBar1->value(); });
+        [] { Form1->smartJoin(); }, [&barWhileOpen] { barWhileOpen = Form1->ProgressBar1->value(); });
     EXPECT_EQ(areaText(), kRebuilt);
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("這次整理了1行!!")});
     EXPECT_EQ(barWhileOpen, 100);
@@ -90,7 +90,7 @@ TEST_F(SmartJoinMenu, UsesTheMarkerInTheField)
 {
     Form1->Edit1->setText(QStringLiteral(" # "));
     Form1->Memo1->setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
-    answerMessageBoxes([] { Form1->SmartJoinClick(); });
+    answerMessageBoxes([] { Form1->smartJoin(); });
     EXPECT_EQ(areaText(), crlf("甲|乙"));
 }
 
@@ -98,14 +98,14 @@ TEST_F(SmartJoinMenu, AutomaticRunGoesFromClipboardToClipboardSilently)
 {
     Form1->Memo1->setPlainText(QStringLiteral("typed before"));
     QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(kQuoted)));
-    const auto messages = answerMessageBoxes([] { Form1->SmartAutoClick(); });
+    const auto messages = answerMessageBoxes([] { Form1->smartCleanAutomatically(); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), textFromLetter(crLfToLf(kRebuilt)));
     EXPECT_TRUE(Form1->Memo1->document()->isEmpty());
     EXPECT_FALSE(Form1->FAutoRunning);
     // The commands speak again afterwards.
     Form1->Memo1->setPlainText(textFromLetter(kQuoted));
-    EXPECT_EQ(answerMessageBoxes([] { Form1->SmartJoinClick(); }).size(), 1u);
+    EXPECT_EQ(answerMessageBoxes([] { Form1->smartJoin(); }).size(), 1u);
 }
 
 } // namespace
