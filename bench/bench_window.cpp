@@ -5,7 +5,6 @@
 
 #include "ui/lintara_application.h"
 #include "ui/main_window.h"
-#include "ui/program_windows.h"
 
 #include "ui/letter_text.h"
 
@@ -23,7 +22,8 @@
 namespace {
 
 using namespace lintara;
-using ui::Form1;
+
+ui::MainWindow *mainWindow = nullptr;
 
 const QString &letter(std::size_t megabytes)
 {
@@ -77,18 +77,19 @@ QPlainTextEdit *stockArea = nullptr;
 void PasteAndCopy(benchmark::State &state)
 {
     timeOnLetter(
-        state, [](const QString &text) { onClipboard(Form1->Memo1, text); },
+        state, [](const QString &text) { onClipboard(mainWindow->Memo1, text); },
         [] {
-            Form1->Memo1->paste();
-            Form1->Memo1->selectAll();
-            Form1->Memo1->copy();
+            mainWindow->Memo1->paste();
+            mainWindow->Memo1->selectAll();
+            mainWindow->Memo1->copy();
         });
 }
 
 void Paste(benchmark::State &state)
 {
     timeOnLetter(
-        state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] { Form1->Memo1->paste(); });
+        state, [](const QString &text) { onClipboard(mainWindow->Memo1, text); },
+        [] { mainWindow->Memo1->paste(); });
 }
 
 void ToolkitPaste(benchmark::State &state)
@@ -101,14 +102,15 @@ void AutomaticRun(benchmark::State &state)
 {
     timeOnLetter(
         state, [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-        [] { Form1->cleanAutomatically(); });
+        [] { mainWindow->cleanAutomatically(); });
 }
 
 void StripPassThroughWindow(benchmark::State &state)
 {
     BoxCloser closer;
     timeOnLetter(
-        state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->stripMarkers(); });
+        state, [](const QString &text) { mainWindow->Memo1->setPlainText(text); },
+        [] { mainWindow->stripMarkers(); });
 }
 
 void JoinPassThroughWindow(benchmark::State &state)
@@ -117,10 +119,10 @@ void JoinPassThroughWindow(benchmark::State &state)
     timeOnLetter(
         state,
         [](const QString &text) {
-            Form1->Memo1->setPlainText(text);
-            Form1->stripMarkers(); // joining works on a stripped letter
+            mainWindow->Memo1->setPlainText(text);
+            mainWindow->stripMarkers(); // joining works on a stripped letter
         },
-        [] { Form1->joinLines(); });
+        [] { mainWindow->joinLines(); });
 }
 
 BENCHMARK(PasteAndCopy)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -141,19 +143,19 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     ui::LintaraApplication application(argc, argv);
-    ui::createProgramWindows();
-    Form1->show();
+    ui::MainWindow window;
+    mainWindow = &window;
+    window.show();
     QPlainTextEdit stock;
-    stock.setFont(Form1->Memo1->font());
+    stock.setFont(mainWindow->Memo1->font());
     stock.setLineWrapMode(QPlainTextEdit::NoWrap);
     stock.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     stock.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    stock.resize(Form1->Memo1->size());
+    stock.resize(mainWindow->Memo1->size());
     stock.show();
     stockArea = &stock;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ui::destroyProgramWindows();
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "ui/fonts.h"
 #include "ui/hint_timing.h"
 #include "ui/lintara_application.h"
-#include "ui/main_window.h"
 #include "ui/picture_box.h"
 
 #include <QDesktopServices>
@@ -16,8 +15,6 @@ namespace lintara::ui {
 
 const QString SiteAddress = QStringLiteral("http://example.org/");
 const QString MailAddress = QStringLiteral("mailto:lintara@example.org");
-
-AboutWindow *Form2 = nullptr;
 
 namespace {
 
@@ -79,12 +76,6 @@ void AboutWindow::showEvent(QShowEvent *event)
     SecondaryWindow::showEvent(event);
     // Whichever way it was last closed, it opens ready to be closed again with a key.
     Button1->setFocus();
-}
-
-void AboutWindow::dismiss()
-{
-    setVisible(false);
-    Form1->setInputEnabled(true);
 }
 
 // The addresses are the program's own constants, never anything a user

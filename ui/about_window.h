@@ -23,8 +23,6 @@ class AboutWindow final : public SecondaryWindow {
 public:
     AboutWindow();
 
-    // "看夠了!!": back to the main window.
-    void dismiss();
     // The two link buttons.
     void openWebSite();
     void writeMail();
@@ -39,11 +37,7 @@ public:
     QPushButton *Button1 = nullptr;
 
 protected:
-    void closeByButton() override { dismiss(); }
     void showEvent(QShowEvent *event) override;
 };
-
-// Null until the window is first opened (see aboutWindow()).
-extern AboutWindow *Form2;
 
 } // namespace lintara::ui

@@ -14,7 +14,6 @@
 #include "ui/preferences.h"
 #include "ui/program_messages.h"
 #include "ui/program_resources.h"
-#include "ui/program_windows.h"
 #include "ui/secondary_window.h"
 #include "ui/slide_in.h"
 #include "ui/stacked_label.h"
@@ -44,7 +43,6 @@
 namespace lintara::ui {
 
 std::string DemoText;
-MainWindow *Form1 = nullptr;
 
 namespace {
 
@@ -325,8 +323,40 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::bringBackInformationWindow()
 {
     for (SecondaryWindow *window :
-         {static_cast<SecondaryWindow *>(Form2), static_cast<SecondaryWindow *>(Form3)})
+         {static_cast<SecondaryWindow *>(aboutWindow_), static_cast<SecondaryWindow *>(versionWindow_)})
         if (window != nullptr && window->isVisible()) window->bringBack();
+}
+
+VersionWindow &MainWindow::versionWindow()
+{
+    // The version window's definition has it visible: shown as it is
+    // created, and so centred, then hidden before any event is handled. Its
+    // only lasting trace is the centred place, which its first real showing
+    // gives it as well; so it is built when it is first opened (its two text
+    // pages took a tenth of the start-up), and never put on the screen
+    // before (mapping it cost a sixth, and flashed under window managers).
+    if (versionWindow_ == nullptr) {
+        versionWindow_ = new VersionWindow;
+        versionWindow_->setOwner(this);
+        connect(versionWindow_, &SecondaryWindow::closed, this, [this] {
+            setInputEnabled(true);
+            // Its closing shows the main window too, should anything have hidden it.
+            setVisible(true);
+        });
+    }
+    return *versionWindow_;
+}
+
+AboutWindow &MainWindow::aboutWindow()
+{
+    // Built when it is first opened, as the version window is: its picture
+    // need not be decoded before the main window is up.
+    if (aboutWindow_ == nullptr) {
+        aboutWindow_ = new AboutWindow;
+        aboutWindow_->setOwner(this);
+        connect(aboutWindow_, &SecondaryWindow::closed, this, [this] { setInputEnabled(true); });
+    }
+    return *aboutWindow_;
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -20,9 +20,11 @@ class QPushButton;
 
 namespace lintara::ui {
 
+class AboutWindow;
 class InputGate;
 class OutsideCloseWatch;
 class PictureBox;
+class VersionWindow;
 
 // The demonstration letter: the text area's initial text in the window's
 // definition, read from the program's resources when the main window is
@@ -108,14 +110,18 @@ private:
     // clear, with the passes quiet throughout.
     void runAutomatically(const std::function<void()> &cleaning);
     void bringBackInformationWindow();
+    // The information windows, each built when it is first opened, hidden.
+    // They belong to the main window and say when they have been closed.
+    VersionWindow &versionWindow();
+    AboutWindow &aboutWindow();
 
     std::unique_ptr<InputGate> inputGate_;
     std::unique_ptr<OutsideCloseWatch> outsideClose_;
     bool placed_ = false;
     QPoint centredAt_; // outer top-left
     LetterInFlight inFlight_;
+    AboutWindow *aboutWindow_ = nullptr;
+    VersionWindow *versionWindow_ = nullptr;
 };
-
-extern MainWindow *Form1;
 
 } // namespace lintara::ui

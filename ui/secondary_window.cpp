@@ -52,6 +52,12 @@ void SecondaryWindow::bringBack()
         activateWindow();
 }
 
+void SecondaryWindow::dismiss()
+{
+    setVisible(false);
+    emit closed();
+}
+
 void SecondaryWindow::changeEvent(QEvent *event)
 {
     // Minimized alone, the window would leave the main window waiting with
@@ -83,13 +89,13 @@ void SecondaryWindow::closeEvent(QCloseEvent *event)
 {
     // The window only ever hides; closing it from outside is the closing button.
     event->ignore();
-    runHandler([this] { closeByButton(); });
+    runHandler([this] { dismiss(); });
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        runHandler([this] { closeByButton(); });
+        runHandler([this] { dismiss(); });
         return;
     }
     QWidget::keyPressEvent(event);

@@ -29,9 +29,13 @@ public:
     // the user has reached for the main window that waits for it.
     void bringBack();
 
+signals:
+    // The window has been closed (it only ever hides), whichever way.
+    void closed();
+
 protected:
-    // What the closing button does.
-    virtual void closeByButton() = 0;
+    // What the closing button does: hides the window and says so.
+    void dismiss();
     // The first time the user has the window in front of them.
     virtual void firstOpened() {}
 

@@ -3,7 +3,6 @@
 #include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/lintara_application.h"
-#include "ui/main_window.h"
 #include "ui/program_resources.h"
 
 #include <QPlainTextEdit>
@@ -12,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace lintara::ui {
-
-VersionWindow *Form3 = nullptr;
 
 namespace {
 
@@ -60,12 +57,5 @@ VersionWindow::VersionWindow() : SecondaryWindow(QStringLiteral("版本/使用�
 }
 
 void VersionWindow::firstOpened() { Button2->setFocus(); }
-
-void VersionWindow::dismiss()
-{
-    setVisible(false);
-    Form1->setInputEnabled(true);
-    Form1->setVisible(true);
-}
 
 } // namespace lintara::ui

@@ -15,9 +15,6 @@ class VersionWindow final : public SecondaryWindow {
 public:
     VersionWindow();
 
-    // "取消": back to the main window.
-    void dismiss();
-
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
@@ -26,12 +23,8 @@ public:
     QPushButton *Button2 = nullptr;
 
 protected:
-    void closeByButton() override { dismiss(); }
     // "取消" first; later openings keep the focus where the user left it.
     void firstOpened() override;
 };
-
-// Null until the window is first opened (see versionWindow()).
-extern VersionWindow *Form3;
 
 } // namespace lintara::ui

@@ -2,6 +2,8 @@
 // runs with smart joining; the choice is kept in the user's settings file
 // for the next run, and is off until the user turns it on.
 
+#include "tests/ui/widget_test_support.h"
+
 #include "ui/clipboard_cleaning.h"
 #include "ui/main_window.h"
 
@@ -19,6 +21,8 @@
 
 namespace lintara::ui {
 namespace {
+
+using testing::mainWindow;
 
 const QString kEntry = QStringLiteral("全自動用智慧整理");
 // A line the mail program cut at its column and a poem: the classic run
@@ -63,8 +67,8 @@ SeenEntry openMenuAtEntry(bool choose)
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            Form1->Memo1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(Form1->Memo1->viewport(), &event);
+                            mainWindow().Memo1->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(mainWindow().Memo1->viewport(), &event);
     return seen;
 }
 
@@ -79,7 +83,7 @@ bool entryIsChecked()
 QString automaticRun()
 {
     QGuiApplication::clipboard()->setText(kLetter);
-    Form1->cleanAutomatically();
+    mainWindow().cleanAutomatically();
     return QGuiApplication::clipboard()->text();
 }
 
@@ -89,7 +93,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(settingsFile());
-        Form1->clearLetter();
+        mainWindow().clearLetter();
         ASSERT_NE(cleanClipboardText(kLetter, Joining::Smart).text,
                   cleanClipboardText(kLetter, Joining::Classic).text);
     }

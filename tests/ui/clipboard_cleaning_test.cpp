@@ -2,6 +2,8 @@
 // for each letter it gives what 全自動 and 智慧全自動 leave on the clipboard,
 // on the letters where the window and lintara-clean part ways too.
 
+#include "tests/ui/widget_test_support.h"
+
 #include "ui/clipboard_cleaning.h"
 
 #include "ui/main_window.h"
@@ -14,6 +16,8 @@
 namespace lintara::ui {
 namespace {
 
+using testing::mainWindow;
+
 struct Letter {
     const char *name;
     QString text;
@@ -24,9 +28,9 @@ QString windowRun(const QString &letter, Joining joining)
 {
     QGuiApplication::clipboard()->setText(letter);
     if (joining == Joining::Smart)
-        Form1->smartCleanAutomatically();
+        mainWindow().smartCleanAutomatically();
     else
-        Form1->cleanAutomatically();
+        mainWindow().cleanAutomatically();
     return QGuiApplication::clipboard()->text();
 }
 

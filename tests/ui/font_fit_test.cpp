@@ -7,7 +7,6 @@
 #include "ui/about_window.h"
 #include "ui/lintara_application.h"
 #include "ui/main_window.h"
-#include "ui/program_windows.h"
 #include "ui/stacked_label.h"
 #include "ui/version_window.h"
 
@@ -26,19 +25,22 @@ namespace lintara::ui {
 namespace {
 
 std::string expectedFace;
+MainWindow *mainWindow = nullptr;
 
 std::string text(const QString &string) { return string.toStdString(); }
 
 TEST(FontFit, TheSetUpGivesTheWindowsTheFaceItOffers)
 {
-    EXPECT_EQ(text(QFontInfo(Form1->Button6->font()).family()), expectedFace);
-    EXPECT_EQ(text(QFontInfo(Form1->Label1->font()).family()), expectedFace);
+    EXPECT_EQ(text(QFontInfo(mainWindow->Button6->font()).family()), expectedFace);
+    EXPECT_EQ(text(QFontInfo(mainWindow->Label1->font()).family()), expectedFace);
 }
 
 TEST(FontFit, EveryButtonCaptionFitsInsideItsButton)
 {
-    for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(&aboutWindow()),
-                            static_cast<QWidget *>(&versionWindow())}) {
+    AboutWindow about;
+    VersionWindow version;
+    for (QWidget *window : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(&about),
+                            static_cast<QWidget *>(&version)}) {
         for (const QPushButton *button : window->findChildren<QPushButton *>()) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -57,7 +59,7 @@ TEST(FontFit, EveryButtonCaptionFitsInsideItsButton)
 
 TEST(FontFit, TheMarkerLabelShowsBothOfItsLinesWhole)
 {
-    const auto *label = qobject_cast<const StackedLabel *>(Form1->Label1);
+    const auto *label = qobject_cast<const StackedLabel *>(mainWindow->Label1);
     ASSERT_NE(label, nullptr);
     const auto lines = label->lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -74,7 +76,7 @@ TEST(FontFit, TheMarkerLabelShowsBothOfItsLinesWhole)
 
 TEST(FontFit, TheAboutWindowsLabelsFitBesideTheirButtons)
 {
-    AboutWindow &about = aboutWindow();
+    const AboutWindow about;
     for (const QLabel *label : about.findChildren<QLabel *>()) {
         if (label->text().isEmpty()) continue; // the picture
         EXPECT_TRUE(about.rect().contains(label->geometry())) << text(label->text());
@@ -94,8 +96,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (argc > 1) lintara::ui::expectedFace = argv[1];
     lintara::ui::LintaraApplication application(argc, argv);
-    lintara::ui::createProgramWindows();
-    const int result = RUN_ALL_TESTS();
-    lintara::ui::destroyProgramWindows();
-    return result;
+    lintara::ui::MainWindow window;
+    lintara::ui::mainWindow = &window;
+    return RUN_ALL_TESTS();
 }

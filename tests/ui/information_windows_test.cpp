@@ -21,129 +21,148 @@
 namespace lintara::ui {
 namespace {
 
+using testing::informationWindow;
+using testing::mainWindow;
 using testing::OpenedAddresses;
+
+AboutWindow &about() { return *informationWindow<AboutWindow>(); }
+VersionWindow &version() { return *informationWindow<VersionWindow>(); }
 
 class InformationWindows : public ::testing::Test {
 protected:
     void TearDown() override
     {
         // Whatever a test left open, give the main window back.
-        if (Form2 != nullptr && Form2->isVisible()) Form2->dismiss();
-        if (Form3 != nullptr && Form3->isVisible()) Form3->dismiss();
+        for (SecondaryWindow *window : mainWindow().findChildren<SecondaryWindow *>())
+            if (window->isVisible()) window->close();
     }
 };
 
 TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
 {
     OpenedAddresses desktop;
-    Form1->showAboutWindow();
-    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-    QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+    mainWindow().showAboutWindow();
+    QTest::mouseClick(about().Button2, Qt::LeftButton);
+    QTest::mouseClick(about().Button2, Qt::LeftButton);
+    QTest::mouseClick(about().Button3, Qt::LeftButton);
     ASSERT_EQ(desktop.opened.size(), 3u);
     EXPECT_EQ(desktop.opened[0], QUrl(SiteAddress));
     EXPECT_EQ(desktop.opened[1], QUrl(SiteAddress));
     EXPECT_EQ(desktop.opened[2], QUrl(MailAddress));
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
+    EXPECT_TRUE(about().isVisible());
+    EXPECT_FALSE(mainWindow().isInputEnabled());
 
     // The captions repeat the addresses.
-    EXPECT_EQ(Form2->Button2->text(), SiteAddress);
-    EXPECT_EQ(QStringLiteral("mailto:") + Form2->Button3->text().mid(QStringLiteral("E-Mail: ").size()),
+    EXPECT_EQ(about().Button2->text(), SiteAddress);
+    EXPECT_EQ(QStringLiteral("mailto:") + about().Button3->text().mid(QStringLiteral("E-Mail: ").size()),
               MailAddress);
     EXPECT_TRUE(MailAddress.startsWith(QStringLiteral("mailto:")));
 }
 
-TEST_F(InformationWindows, AboutWindowIsBuiltWhenFirstOpened)
-{
-    // As in a fresh start, where the window does not exist yet.
-    delete Form2;
-    Form2 = nullptr;
-    Form1->showAboutWindow();
-    ASSERT_NE(Form2, nullptr);
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
-    EXPECT_EQ(Form2->parentWidget(), Form1);
-    EXPECT_EQ(Form2->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
-    EXPECT_FALSE(Form2->Image1->pixmap().isNull());
+// Each information window is built when it is first opened, belongs to
+// the main window, and is the same window at every later opening.
+struct FirstOpening {
+    const char *name;
+    void (MainWindow::*open)();
+    QPushButton *(*closingButton)(SecondaryWindow &window);
+    // What the window holds as it comes up for the first time.
+    void (*checkContents)(SecondaryWindow &window);
+};
 
-    AboutWindow *const built = Form2;
-    QTest::keyClick(Form2->Button1, Qt::Key_Return);
-    EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->showAboutWindow();
-    EXPECT_EQ(Form2, built);
-    EXPECT_TRUE(Form2->isVisible());
+class InformationWindowFirstOpening : public ::testing::TestWithParam<FirstOpening> {};
+
+TEST_P(InformationWindowFirstOpening, BuildsTheWindowOnceForItsOwner)
+{
+    const FirstOpening &opening = GetParam();
+    // A main window of its own, as in a fresh start.
+    MainWindow owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(owner.findChildren<SecondaryWindow *>().isEmpty()) << "built before it was opened";
+
+    (owner.*opening.open)();
+    const QList<SecondaryWindow *> built = owner.findChildren<SecondaryWindow *>();
+    ASSERT_EQ(built.size(), 1);
+    SecondaryWindow &window = *built.front();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(owner.isInputEnabled());
+    EXPECT_EQ(window.parentWidget(), &owner);
+    EXPECT_EQ(window.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(window.focusWidget(), opening.closingButton(window));
+    opening.checkContents(window);
+
+    QTest::keyClick(opening.closingButton(window), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(owner.isInputEnabled());
+    (owner.*opening.open)();
+    EXPECT_EQ(owner.findChildren<SecondaryWindow *>(), built);
+    EXPECT_TRUE(window.isVisible());
+    window.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , InformationWindowFirstOpening,
+    ::testing::Values(
+        FirstOpening{"About", &MainWindow::showAboutWindow,
+                     [](SecondaryWindow &window) { return static_cast<AboutWindow &>(window).Button1; },
+                     [](SecondaryWindow &window) {
+                         EXPECT_FALSE(static_cast<AboutWindow &>(window).Image1->pixmap().isNull());
+                     }},
+        FirstOpening{"Version", &MainWindow::showVersionWindow,
+                     [](SecondaryWindow &window) { return static_cast<VersionWindow &>(window).Button2; },
+                     [](SecondaryWindow &window) {
+                         auto &version = static_cast<VersionWindow &>(window);
+                         EXPECT_EQ(version.PageControl1->currentWidget(), version.TabSheet1);
+                         EXPECT_EQ(version.Memo1->toPlainText(),
+                                   resourceText(QStringLiteral(":/lintara/version_notes.txt")));
+                         EXPECT_EQ(version.Memo2->toPlainText(),
+                                   resourceText(QStringLiteral(":/lintara/usage.txt")));
+                         EXPECT_FALSE(version.Memo1->toPlainText().isEmpty());
+                     }}),
+    [](const ::testing::TestParamInfo<FirstOpening> &info) { return std::string(info.param.name); });
 
 TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFocused)
 {
-    Form1->showAboutWindow();
-    Form2->move(Form2->x() + 40, Form2->y() + 30);
-    const QPoint moved = Form2->pos();
-    Form2->Button2->setFocus();
-    QTest::keyClick(Form2, Qt::Key_Escape);
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showAboutWindow();
+    about().move(about().x() + 40, about().y() + 30);
+    const QPoint moved = about().pos();
+    about().Button2->setFocus();
+    QTest::keyClick(&about(), Qt::Key_Escape);
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    const QPoint mainPlace = Form1->pos();
+    const QPoint mainPlace = mainWindow().pos();
     for (int round = 0; round < 5; ++round) {
-        Form1->showAboutWindow();
-        EXPECT_EQ(Form2->pos(), moved);
-        EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        mainWindow().showAboutWindow();
+        EXPECT_EQ(about().pos(), moved);
+        EXPECT_EQ(about().focusWidget(), about().Button1);
+        QTest::mouseClick(about().Button1, Qt::LeftButton);
     }
-    EXPECT_TRUE(Form1->isInputEnabled());
-    EXPECT_EQ(Form1->pos(), mainPlace);
-    EXPECT_FALSE(Form2->Image1->pixmap().isNull());
-}
-
-TEST_F(InformationWindows, VersionWindowIsBuiltWhenFirstOpened)
-{
-    // As in a fresh start, where the window does not exist yet.
-    delete Form3;
-    Form3 = nullptr;
-    Form1->showVersionWindow();
-    ASSERT_NE(Form3, nullptr);
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
-    EXPECT_EQ(Form3->parentWidget(), Form1);
-    EXPECT_EQ(Form3->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
-    EXPECT_EQ(Form3->focusWidget(), Form3->Button2);
-    EXPECT_EQ(Form3->Memo1->toPlainText(), resourceText(QStringLiteral(":/lintara/version_notes.txt")));
-    EXPECT_EQ(Form3->Memo2->toPlainText(), resourceText(QStringLiteral(":/lintara/usage.txt")));
-    EXPECT_FALSE(Form3->Memo1->toPlainText().isEmpty());
-
-    // Built once: a second opening shows the same window.
-    VersionWindow *const built = Form3;
-    QTest::keyClick(Form3->Button2, Qt::Key_Return);
-    EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->showVersionWindow();
-    EXPECT_EQ(Form3, built);
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
+    EXPECT_EQ(mainWindow().pos(), mainPlace);
+    EXPECT_FALSE(about().Image1->pixmap().isNull());
 }
 
 TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
 {
-    Form1->showVersionWindow();
-    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
-    Form3->PageControl1->setCurrentWidget(Form3->TabSheet2);
-    QScrollBar *scroll = Form3->Memo2->verticalScrollBar();
+    mainWindow().showVersionWindow();
+    EXPECT_EQ(version().PageControl1->currentWidget(), version().TabSheet1);
+    version().PageControl1->setCurrentWidget(version().TabSheet2);
+    QScrollBar *scroll = version().Memo2->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0) << "the usage text should be longer than its page";
     scroll->setValue(scroll->maximum() / 2);
     const int position = scroll->value();
-    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-    EXPECT_TRUE(Form1->isInputEnabled());
+    QTest::mouseClick(version().Button2, Qt::LeftButton);
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    Form1->showVersionWindow();
-    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet2);
+    mainWindow().showVersionWindow();
+    EXPECT_EQ(version().PageControl1->currentWidget(), version().TabSheet2);
     EXPECT_EQ(scroll->value(), position);
 }
 
 TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 {
-    Form1->showVersionWindow();
-    for (QPlainTextEdit *area : {Form3->Memo1, Form3->Memo2}) {
+    mainWindow().showVersionWindow();
+    for (QPlainTextEdit *area : {version().Memo1, version().Memo2}) {
         const QString before = area->toPlainText();
         area->setFocus();
         QTest::keyClicks(area, QStringLiteral("xyz"));
@@ -159,32 +178,32 @@ TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 
 TEST_F(InformationWindows, EnterOnTheFocusedClosingButtonCloses)
 {
-    Form1->showAboutWindow();
-    QTest::keyClick(Form2->Button1, Qt::Key_Return);
-    EXPECT_FALSE(Form2->isVisible());
-    Form1->showVersionWindow();
-    Form3->Button2->setFocus();
-    QTest::keyClick(Form3->Button2, Qt::Key_Return);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showAboutWindow();
+    QTest::keyClick(about().Button1, Qt::Key_Return);
+    EXPECT_FALSE(about().isVisible());
+    mainWindow().showVersionWindow();
+    version().Button2->setFocus();
+    QTest::keyClick(version().Button2, Qt::Key_Return);
+    EXPECT_FALSE(version().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 }
 
 TEST_F(InformationWindows, AnyWayOfClosingGivesTheMainWindowBack)
 {
-    Form1->showVersionWindow();
-    QTest::keyClick(Form3, Qt::Key_Escape);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showVersionWindow();
+    QTest::keyClick(&version(), Qt::Key_Escape);
+    EXPECT_FALSE(version().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    Form1->showVersionWindow();
-    Form3->close(); // as Alt+F4 or the window manager would
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showVersionWindow();
+    version().close(); // as Alt+F4 or the window manager would
+    EXPECT_FALSE(version().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    Form1->showAboutWindow();
-    Form2->close();
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showAboutWindow();
+    about().close();
+    EXPECT_FALSE(about().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 }
 
 } // namespace

@@ -18,6 +18,7 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::mainWindow;
 
 const QString kLong = QStringLiteral("這一行很長這一行很長");
 
@@ -37,10 +38,10 @@ TEST(LineRule, TheWindowAndTheFilterGiveTheSameLetter)
         {"a byte-order mark hides no marker", QStringLiteral("\uFEFF> > 短\n> ") + kLong},
         {"one further on is a character", QStringLiteral("> ") + kLong + QStringLiteral("\n\uFEFF> 短\n")},
     };
-    Form1->Edit1->setText(QStringLiteral(">"));
+    mainWindow().Edit1->setText(QStringLiteral(">"));
     for (const auto &c : cases) {
         QGuiApplication::clipboard()->setText(c.letter);
-        answerMessageBoxes([] { Form1->cleanAutomatically(); });
+        answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
         const std::string window = QGuiApplication::clipboard()->text().toStdString();
 
         const std::string input = c.letter.toStdString();

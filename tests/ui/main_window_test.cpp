@@ -36,11 +36,13 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::informationWindow;
+using testing::mainWindow;
 using testtext::crlf;
 
-std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
+std::string areaText() { return TextAreaLineList(mainWindow().Memo1).text(); }
 
-void setArea(const std::string &letter) { Form1->Memo1->setPlainText(textFromLetter(letter)); }
+void setArea(const std::string &letter) { mainWindow().Memo1->setPlainText(textFromLetter(letter)); }
 
 void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
@@ -50,34 +52,34 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form1->clearLetter();
-        Form1->Edit1->setText(QStringLiteral(">"));
-        Form1->ProgressBar1->setValue(0);
+        mainWindow().clearLetter();
+        mainWindow().Edit1->setText(QStringLiteral(">"));
+        mainWindow().ProgressBar1->setValue(0);
     }
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 {
-    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(">"));
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
-    EXPECT_EQ(Form1->size(), QSize(604, 404));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
+    EXPECT_EQ(mainWindow().Edit1->text(), QStringLiteral(">"));
+    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
+    EXPECT_EQ(mainWindow().size(), QSize(604, 404));
     EXPECT_EQ(DemoText, testtext::demoLetterFile());
-    EXPECT_EQ(Form1->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(mainWindow().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
 {
-    TextAreaLineList lines(Form1->Memo1);
-    Form1->appendDemoLetter();
+    TextAreaLineList lines(mainWindow().Memo1);
+    mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
     EXPECT_EQ(lines.line(21), "");
     EXPECT_TRUE(areaText().ends_with("\r\n\r\n"));
-    Form1->appendDemoLetter();
+    mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 44);
 
     setArea("typed");
-    Form1->appendDemoLetter();
+    mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
     EXPECT_EQ(areaText(), "typed\r\n" + DemoText);
 }
@@ -85,16 +87,16 @@ TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
 TEST_F(MainWindowTest, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
 {
     setArea("abcdef");
-    QTextCursor cursor = Form1->Memo1->textCursor();
+    QTextCursor cursor = mainWindow().Memo1->textCursor();
     cursor.setPosition(2);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
-    Form1->Memo1->setTextCursor(cursor);
+    mainWindow().Memo1->setTextCursor(cursor);
     setClipboard(QStringLiteral("中\n文"));
-    Form1->pasteLetter();
+    mainWindow().pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 
     QGuiApplication::clipboard()->clear();
-    Form1->pasteLetter();
+    mainWindow().pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 }
 
@@ -109,49 +111,50 @@ TEST_F(MainWindowTest, WhatLooksLikeALineIsALine)
         QStringLiteral("中\u00A0文😀"),
     };
     for (const QString &text : pasted) {
-        Form1->clearLetter();
+        mainWindow().clearLetter();
         setClipboard(text);
-        Form1->pasteLetter();
+        mainWindow().pasteLetter();
         EXPECT_EQ(areaText(), letterFromText(asPastedLines(text))) << text.toStdString();
     }
-    Form1->clearLetter();
-    QTest::keyClicks(Form1->Memo1, QStringLiteral("> a"));
-    QTest::keyClick(Form1->Memo1, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(Form1->Memo1, QStringLiteral("> b"));
+    mainWindow().clearLetter();
+    QTest::keyClicks(mainWindow().Memo1, QStringLiteral("> a"));
+    QTest::keyClick(mainWindow().Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(mainWindow().Memo1, QStringLiteral("> b"));
     EXPECT_EQ(areaText(), "> a\r\n> b");
 }
 
 TEST_F(MainWindowTest, CopyLeavesAllSelectedAndSaysSoOnce)
 {
     setArea(crlf("第一行|第二行\u00A0"));
-    const auto texts = answerMessageBoxes([] { Form1->copyLetter(); });
+    const auto texts = answerMessageBoxes([] { mainWindow().copyLetter(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
-    EXPECT_EQ(Form1->Memo1->textCursor().selectedText().size(),
-              Form1->Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(mainWindow().Memo1->textCursor().selectedText().size(),
+              mainWindow().Memo1->document()->characterCount() - 1);
     EXPECT_EQ(clipboardText(), QStringLiteral("第一行\n第二行\u00A0")); // the no-break space stays one
 }
 
 TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
 {
-    Form1->appendDemoLetter();
+    mainWindow().appendDemoLetter();
     int barWhileOpen = -1;
-    const auto texts = answerMessageBoxes([] { Form1->stripMarkers(); },
-                                          [&] { barWhileOpen = Form1->ProgressBar1->value(); });
+    const auto texts = answerMessageBoxes([] { mainWindow().stripMarkers(); },
+                                          [&] { barWhileOpen = mainWindow().ProgressBar1->value(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("總共吃了42個 '>'"));
     EXPECT_EQ(barWhileOpen, 100);
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
-    EXPECT_EQ(Form1->Memo1->textCursor().position(), Form1->Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
+    EXPECT_EQ(mainWindow().Memo1->textCursor().position(),
+              mainWindow().Memo1->document()->characterCount() - 1);
 
-    EXPECT_EQ(answerMessageBoxes([] { Form1->joinLines(); }),
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了1行!!")});
-    EXPECT_EQ(Form1->FJoinedCount, 1);
+    EXPECT_EQ(mainWindow().FJoinedCount, 1);
     // The caret stands where the joined line was removed: the start of line 14.
-    EXPECT_EQ(Form1->Memo1->textCursor().blockNumber(), 14);
-    EXPECT_EQ(answerMessageBoxes([] { Form1->joinLines(); }),
+    EXPECT_EQ(mainWindow().Memo1->textCursor().blockNumber(), 14);
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了0行!!")});
-    EXPECT_EQ(Form1->FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().FJoinedCount, 0);
 }
 
 // What resting the pointer on a control shows: the help event goes to the
@@ -160,7 +163,7 @@ TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
 QString hintShownFor(QWidget *control)
 {
     const QString nothing = QStringLiteral("(nothing shown)");
-    QToolTip::showText(Form1->mapToGlobal(QPoint(1, 1)), nothing, Form1);
+    QToolTip::showText(mainWindow().mapToGlobal(QPoint(1, 1)), nothing, &mainWindow());
     const QPoint middle = control->rect().center();
     QHelpEvent resting(QEvent::ToolTip, middle, control->mapToGlobal(middle));
     QApplication::sendEvent(control, &resting);
@@ -178,31 +181,32 @@ TEST_F(MainWindowTest, HintsAndTabOrder)
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {Form1->Button6, "就是把E-mail的文章貼到這兒嘛"},
-        {Form1->Button1, "幫你除掉回信時所產生的\">\"符號"},
-        {Form1->Button2, "讓段落分明,越按越簡潔ㄛ~~"},
-        {Form1->Button3, "就是幫你按了Ctrl+C嘛"},
-        {Form1->Button4, "畫面清空,再處理其它ㄌㄡ"},
-        {Form1->Button5, "結束程式"},
-        {Form1->Button9, "會自動從步驟1做到步驟5"},
-        {Form1->Button7, "秀個笑話來試試"},
-        {Form1->Button8, "看看使用說明~~"},
-        {Form1->ProgressBar1, "完成率"},
-        {Form1->Image1, "Who am i??"},
-        {Form1->Memo1, ""},
-        {Form1->Edit1, ""},
-        {Form1->Label1, ""},
-        {Form1->Panel1, ""},
+        {mainWindow().Button6, "就是把E-mail的文章貼到這兒嘛"},
+        {mainWindow().Button1, "幫你除掉回信時所產生的\">\"符號"},
+        {mainWindow().Button2, "讓段落分明,越按越簡潔ㄛ~~"},
+        {mainWindow().Button3, "就是幫你按了Ctrl+C嘛"},
+        {mainWindow().Button4, "畫面清空,再處理其它ㄌㄡ"},
+        {mainWindow().Button5, "結束程式"},
+        {mainWindow().Button9, "會自動從步驟1做到步驟5"},
+        {mainWindow().Button7, "秀個笑話來試試"},
+        {mainWindow().Button8, "看看使用說明~~"},
+        {mainWindow().ProgressBar1, "完成率"},
+        {mainWindow().Image1, "Who am i??"},
+        {mainWindow().Memo1, ""},
+        {mainWindow().Edit1, ""},
+        {mainWindow().Label1, ""},
+        {mainWindow().Panel1, ""},
     };
     for (const auto &h : hints)
         EXPECT_EQ(hintShownFor(h.control).toStdString(), h.hint);
 
-    const QWidget *order[] = {Form1->Memo1,   Form1->Button6, Form1->Button4, Form1->Button5,
-                              Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button7,
-                              Form1->Button8, Form1->Button9, Form1->Edit1};
+    const QWidget *order[] = {mainWindow().Memo1,   mainWindow().Button6, mainWindow().Button4,
+                              mainWindow().Button5, mainWindow().Button1, mainWindow().Button2,
+                              mainWindow().Button3, mainWindow().Button7, mainWindow().Button8,
+                              mainWindow().Button9, mainWindow().Edit1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(Form1))
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(&mainWindow()))
             next = next->nextInFocusChain();
         EXPECT_EQ(next, order[i + 1]) << "after control " << i;
     }
@@ -210,10 +214,10 @@ TEST_F(MainWindowTest, HintsAndTabOrder)
 
 TEST_F(MainWindowTest, TabLeavesTheTextAreaForTheButtons)
 {
-    Form1->Memo1->setFocus();
-    QTest::keyClick(Form1->Memo1, Qt::Key_Tab);
+    mainWindow().Memo1->setFocus();
+    QTest::keyClick(mainWindow().Memo1, Qt::Key_Tab);
     EXPECT_EQ(areaText(), "");
-    EXPECT_EQ(Form1->focusWidget(), Form1->Button6);
+    EXPECT_EQ(mainWindow().focusWidget(), mainWindow().Button6);
 }
 
 TEST_F(MainWindowTest, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
@@ -237,26 +241,26 @@ TEST_F(MainWindowTest, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
 
 TEST_F(MainWindowTest, ClearKeepsTheMarkerField)
 {
-    Form1->Edit1->setText(QStringLiteral("#"));
+    mainWindow().Edit1->setText(QStringLiteral("#"));
     setArea("abc");
-    Form1->clearLetter();
+    mainWindow().clearLetter();
     EXPECT_EQ(areaText(), "");
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("#"));
+    EXPECT_EQ(mainWindow().Edit1->text(), QStringLiteral("#"));
 }
 
 TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
 {
     // The letter as "4.Copy全文" copies it right after "示範文件" on an empty area.
-    Form1->appendDemoLetter();
-    answerMessageBoxes([] { Form1->copyLetter(); });
+    mainWindow().appendDemoLetter();
+    answerMessageBoxes([] { mainWindow().copyLetter(); });
     setArea("typed text goes");
 
-    const auto texts = answerMessageBoxes([] { Form1->cleanAutomatically(); });
+    const auto texts = answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(areaText(), "");
-    EXPECT_FALSE(Form1->FAutoRunning);
-    EXPECT_EQ(Form1->FJoinedCount, 0);
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+    EXPECT_FALSE(mainWindow().FAutoRunning);
+    EXPECT_EQ(mainWindow().FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
 
     // The area held the letter and the empty line after it: the cleaned
     // letter with one more line break.
@@ -264,11 +268,11 @@ TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // A second run finds nothing more to do.
-    answerMessageBoxes([] { Form1->cleanAutomatically(); });
+    answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // And the commands speak again afterwards.
-    EXPECT_EQ(answerMessageBoxes([] { Form1->joinLines(); }).size(), 1u);
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }).size(), 1u);
 }
 
 TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
@@ -296,9 +300,9 @@ TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileTex
              QStringLiteral("> 尾巴")},
     };
     for (const auto &c : cases) {
-        Form1->Edit1->setText(c.marker);
+        mainWindow().Edit1->setText(c.marker);
         setClipboard(c.clipboard);
-        answerMessageBoxes([] { Form1->cleanAutomatically(); });
+        answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
         // What the run must give: the step-by-step passes over a text area
         // of its own into which the same text was pasted.
         LetterArea area(nullptr);
@@ -317,13 +321,13 @@ TEST_F(MainWindowTest, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
     // three passes to climb onto the long line.
     setClipboard(QStringLiteral("> > 這一行很長這一行很長\n>\n>\n> 尾巴"));
     std::vector<int> bar;
-    const auto connection = QObject::connect(Form1->ProgressBar1, &QProgressBar::valueChanged,
+    const auto connection = QObject::connect(mainWindow().ProgressBar1, &QProgressBar::valueChanged,
                                              [&bar](int percent) { bar.push_back(percent); });
-    answerMessageBoxes([] { Form1->cleanAutomatically(); });
+    answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     QObject::disconnect(connection);
 
     EXPECT_EQ(clipboardText(), QStringLiteral("這一行很長這一行很長尾巴\n"));
-    EXPECT_EQ(Form1->FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().FJoinedCount, 0);
     // The stripping pass and the first joining pass over the four lines,
     // then the pass over the one line left, which joins nothing.
     EXPECT_EQ(bar, (std::vector<int>{25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0}));
@@ -344,7 +348,7 @@ TEST_F(MainWindowTest, AutomaticRunTakesAHundredMegabyteLetter)
         cleaned += cleanedDemo;
     }
     setClipboard(textFromLetter(letter));
-    answerMessageBoxes([] { Form1->cleanAutomatically(); });
+    answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     // Not EXPECT_EQ: a failure would print two hundred megabytes.
     EXPECT_TRUE(clipboardText().toStdString() == cleaned) << "the clipboard does not hold the cleaned letter";
     EXPECT_EQ(areaText(), "");
@@ -352,34 +356,34 @@ TEST_F(MainWindowTest, AutomaticRunTakesAHundredMegabyteLetter)
 
 TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
 {
-    const QPoint place = Form1->pos();
+    const QPoint place = mainWindow().pos();
     for (int round = 0; round < 3; ++round) {
-        Form1->showAboutWindow();
-        Form1->showMinimized(); // the minimize box does nothing either
-        EXPECT_FALSE(Form1->isMinimized());
-        EXPECT_TRUE(Form2->isVisible());
-        EXPECT_FALSE(Form1->isInputEnabled());
-        EXPECT_TRUE(Form1->Button7->isEnabled()); // not greyed, its own state untouched
-        QTest::mouseClick(Form1->Button7, Qt::LeftButton);
-        QTest::keyClicks(Form1->Memo1, QStringLiteral("typed"));
+        mainWindow().showAboutWindow();
+        mainWindow().showMinimized(); // the minimize box does nothing either
+        EXPECT_FALSE(mainWindow().isMinimized());
+        EXPECT_TRUE(informationWindow<AboutWindow>()->isVisible());
+        EXPECT_FALSE(mainWindow().isInputEnabled());
+        EXPECT_TRUE(mainWindow().Button7->isEnabled()); // not greyed, its own state untouched
+        QTest::mouseClick(mainWindow().Button7, Qt::LeftButton);
+        QTest::keyClicks(mainWindow().Memo1, QStringLiteral("typed"));
         EXPECT_EQ(areaText(), "") << "the main window took input while blocked";
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        EXPECT_FALSE(Form2->isVisible());
-        EXPECT_TRUE(Form1->isInputEnabled());
+        QTest::mouseClick(informationWindow<AboutWindow>()->Button1, Qt::LeftButton);
+        EXPECT_FALSE(informationWindow<AboutWindow>()->isVisible());
+        EXPECT_TRUE(mainWindow().isInputEnabled());
     }
 
-    Form1->showVersionWindow();
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
-    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showVersionWindow();
+    EXPECT_TRUE(informationWindow<VersionWindow>()->isVisible());
+    EXPECT_FALSE(mainWindow().isInputEnabled());
+    QTest::mouseClick(informationWindow<VersionWindow>()->Button2, Qt::LeftButton);
+    EXPECT_FALSE(informationWindow<VersionWindow>()->isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
     // And the main window takes input again, in its place.
-    QTest::mouseClick(Form1->Button7, Qt::LeftButton);
-    EXPECT_EQ(TextAreaLineList(Form1->Memo1).count(), 22);
-    EXPECT_EQ(Form1->pos(), place);
-    EXPECT_TRUE(Form1->isVisible());
+    QTest::mouseClick(mainWindow().Button7, Qt::LeftButton);
+    EXPECT_EQ(TextAreaLineList(mainWindow().Memo1).count(), 22);
+    EXPECT_EQ(mainWindow().pos(), place);
+    EXPECT_TRUE(mainWindow().isVisible());
 }
 
 TEST_F(MainWindowTest, AnErrorInAHandlerGoesToTheErrorBox)
@@ -395,24 +399,24 @@ TEST_F(MainWindowTest, AnErrorInAHandlerGoesToTheErrorBox)
 TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
 {
     // The test program showed the window as start-up does.
-    ASSERT_EQ(Form1->FSlidIn, 1);
+    ASSERT_EQ(mainWindow().FSlidIn, 1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = Form1->frameGeometry().size();
-    EXPECT_EQ(Form1->frameGeometry().left(), (screen.width() - outer.width()) / 2);
+    const QSize outer = mainWindow().frameGeometry().size();
+    EXPECT_EQ(mainWindow().frameGeometry().left(), (screen.width() - outer.width()) / 2);
     // It came down from above the screen and stopped near its centred top.
     const int centredTop = (screen.height() - outer.height()) / 2;
     int expectedTop = -350;
     for (int k = 0; expectedTop < centredTop - 20; ++k)
         expectedTop += 30 * k;
-    EXPECT_EQ(Form1->frameGeometry().top(), expectedTop);
+    EXPECT_EQ(mainWindow().frameGeometry().top(), expectedTop);
 
     // A later activation leaves it where it is.
-    Form1->move(Form1->x(), 150);
-    Form1->showAboutWindow();
-    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-    QApplication::setActiveWindow(Form1);
+    mainWindow().move(mainWindow().x(), 150);
+    mainWindow().showAboutWindow();
+    QTest::mouseClick(informationWindow<AboutWindow>()->Button1, Qt::LeftButton);
+    QApplication::setActiveWindow(&mainWindow());
     QTest::qWait(20);
-    EXPECT_EQ(Form1->frameGeometry().top(), 150);
+    EXPECT_EQ(mainWindow().frameGeometry().top(), 150);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::mainWindow;
 using testtext::crlf;
 
 // A line the mail program cut at its column, a short genuine line, and a
@@ -41,15 +42,15 @@ const std::string kRebuilt =
          "春眠不覺曉，|"
          "處處聞啼鳥。");
 
-std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
+std::string areaText() { return TextAreaLineList(mainWindow().Memo1).text(); }
 
 class SmartJoinMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form1->clearLetter();
-        Form1->Edit1->setText(QStringLiteral(">"));
-        Form1->ProgressBar1->setValue(0);
+        mainWindow().clearLetter();
+        mainWindow().Edit1->setText(QStringLiteral(">"));
+        mainWindow().ProgressBar1->setValue(0);
     }
 };
 
@@ -64,8 +65,8 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            Form1->Memo1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(Form1->Memo1->viewport(), &event);
+                            mainWindow().Memo1->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(mainWindow().Memo1->viewport(), &event);
 
     ASSERT_GE(captions.size(), 6) << captions.join(u',').toStdString();
     EXPECT_EQ(captions.mid(captions.size() - 5),
@@ -76,36 +77,37 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
 
 TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
 {
-    Form1->Memo1->setPlainText(textFromLetter(kQuoted));
+    mainWindow().Memo1->setPlainText(textFromLetter(kQuoted));
     int barWhileOpen = -1;
-    const auto messages = answerMessageBoxes(
-        [] { Form1->smartJoin(); }, [&barWhileOpen] { barWhileOpen = Form1->ProgressBar1->value(); });
+    const auto messages =
+        answerMessageBoxes([] { mainWindow().smartJoin(); },
+                           [&barWhileOpen] { barWhileOpen = mainWindow().ProgressBar1->value(); });
     EXPECT_EQ(areaText(), kRebuilt);
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("這次整理了1行!!")});
     EXPECT_EQ(barWhileOpen, 100);
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
 }
 
 TEST_F(SmartJoinMenu, UsesTheMarkerInTheField)
 {
-    Form1->Edit1->setText(QStringLiteral(" # "));
-    Form1->Memo1->setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
-    answerMessageBoxes([] { Form1->smartJoin(); });
+    mainWindow().Edit1->setText(QStringLiteral(" # "));
+    mainWindow().Memo1->setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
+    answerMessageBoxes([] { mainWindow().smartJoin(); });
     EXPECT_EQ(areaText(), crlf("甲|乙"));
 }
 
 TEST_F(SmartJoinMenu, AutomaticRunGoesFromClipboardToClipboardSilently)
 {
-    Form1->Memo1->setPlainText(QStringLiteral("typed before"));
+    mainWindow().Memo1->setPlainText(QStringLiteral("typed before"));
     QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(kQuoted)));
-    const auto messages = answerMessageBoxes([] { Form1->smartCleanAutomatically(); });
+    const auto messages = answerMessageBoxes([] { mainWindow().smartCleanAutomatically(); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), textFromLetter(crLfToLf(kRebuilt)));
-    EXPECT_TRUE(Form1->Memo1->document()->isEmpty());
-    EXPECT_FALSE(Form1->FAutoRunning);
+    EXPECT_TRUE(mainWindow().Memo1->document()->isEmpty());
+    EXPECT_FALSE(mainWindow().FAutoRunning);
     // The commands speak again afterwards.
-    Form1->Memo1->setPlainText(textFromLetter(kQuoted));
-    EXPECT_EQ(answerMessageBoxes([] { Form1->smartJoin(); }).size(), 1u);
+    mainWindow().Memo1->setPlainText(textFromLetter(kQuoted));
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().smartJoin(); }).size(), 1u);
 }
 
 } // namespace

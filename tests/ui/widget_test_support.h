@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main_window.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,6 +10,14 @@
 #include <vector>
 
 namespace lintara::ui::testing {
+
+// The program's main window, made and shown by the test program as
+// start-up makes and shows it.
+MainWindow &mainWindow();
+
+// One of the main window's information windows, once it has been opened
+// (null before).
+template <typename Window> Window *informationWindow() { return mainWindow().findChild<Window *>(); }
 
 // Runs `action`, which is expected to open message boxes; each box is
 // read and closed with Enter as soon as it is up. Returns the texts of the
