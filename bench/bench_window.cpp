@@ -24,6 +24,8 @@ namespace {
 using namespace lintara;
 
 ui::MainWindow *mainWindow = nullptr;
+// The main window's text area, found by its name.
+QPlainTextEdit *letterArea = nullptr;
 
 const QString &letter(std::size_t megabytes)
 {
@@ -77,19 +79,18 @@ QPlainTextEdit *stockArea = nullptr;
 void PasteAndCopy(benchmark::State &state)
 {
     timeOnLetter(
-        state, [](const QString &text) { onClipboard(mainWindow->Memo1, text); },
+        state, [](const QString &text) { onClipboard(letterArea, text); },
         [] {
-            mainWindow->Memo1->paste();
-            mainWindow->Memo1->selectAll();
-            mainWindow->Memo1->copy();
+            letterArea->paste();
+            letterArea->selectAll();
+            letterArea->copy();
         });
 }
 
 void Paste(benchmark::State &state)
 {
     timeOnLetter(
-        state, [](const QString &text) { onClipboard(mainWindow->Memo1, text); },
-        [] { mainWindow->Memo1->paste(); });
+        state, [](const QString &text) { onClipboard(letterArea, text); }, [] { letterArea->paste(); });
 }
 
 void ToolkitPaste(benchmark::State &state)
@@ -109,7 +110,7 @@ void StripPassThroughWindow(benchmark::State &state)
 {
     BoxCloser closer;
     timeOnLetter(
-        state, [](const QString &text) { mainWindow->Memo1->setPlainText(text); },
+        state, [](const QString &text) { letterArea->setPlainText(text); },
         [] { mainWindow->stripMarkers(); });
 }
 
@@ -119,7 +120,7 @@ void JoinPassThroughWindow(benchmark::State &state)
     timeOnLetter(
         state,
         [](const QString &text) {
-            mainWindow->Memo1->setPlainText(text);
+            letterArea->setPlainText(text);
             mainWindow->stripMarkers(); // joining works on a stripped letter
         },
         [] { mainWindow->joinLines(); });
@@ -145,13 +146,14 @@ int main(int argc, char **argv)
     ui::LintaraApplication application(argc, argv);
     ui::MainWindow window;
     mainWindow = &window;
+    letterArea = window.findChild<QPlainTextEdit *>(QStringLiteral("letterArea"));
     window.show();
     QPlainTextEdit stock;
-    stock.setFont(mainWindow->Memo1->font());
+    stock.setFont(letterArea->font());
     stock.setLineWrapMode(QPlainTextEdit::NoWrap);
     stock.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     stock.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    stock.resize(mainWindow->Memo1->size());
+    stock.resize(letterArea->size());
     stock.show();
     stockArea = &stock;
     benchmark::Initialize(&argc, argv);

@@ -21,18 +21,21 @@ namespace {
 // Short enough to stand before the e-mail button on the same row.
 const QString kAuthor = QStringLiteral("開發組");
 
-QLabel *label(QWidget *parent, const QString &text, QPoint place)
+QLabel *label(QWidget *parent, const char *name, const QString &text, QPoint place)
 {
     auto *created = new QLabel(text, parent);
+    created->setObjectName(QLatin1StringView(name));
     created->setFont(mingFont(13));
     created->move(place);
     created->adjustSize(); // sized to its text
     return created;
 }
 
-QPushButton *linkButton(QWidget *parent, const QString &caption, QRect place, const QString &hint)
+QPushButton *linkButton(QWidget *parent, const char *name, const QString &caption, QRect place,
+                        const QString &hint)
 {
     auto *created = new QPushButton(caption, parent);
+    created->setObjectName(QLatin1StringView(name));
     created->setGeometry(place);
     created->setFont(arialFont(13));
     fitCaption(created);
@@ -49,33 +52,37 @@ QPushButton *linkButton(QWidget *parent, const QString &caption, QRect place, co
 
 AboutWindow::AboutWindow() : SecondaryWindow(QStringLiteral("說明"), QSize(305, 306))
 {
-    Image1 = new PictureBox(this, QStringLiteral(":/lintara/pictures/about.jpg"), false);
-    Image1->setGeometry(74, 8, 160, 160);
-    Label1 = label(this, QStringLiteral("作者: ") + kAuthor, {15, 178});
-    Button3 = linkButton(this, QStringLiteral("E-Mail: ") + MailAddress.mid(QStringLiteral("mailto:").size()),
-                         {96, 175, 203, 21}, QStringLiteral("來按我呀~~"));
-    Label5 = label(this, QStringLiteral("網址:"), {16, 204});
-    Button2 = linkButton(this, SiteAddress, {51, 201, 140, 21}, QStringLiteral("YA!!到網站索取最新版本^_^"));
-    Label3 = label(this, QStringLiteral("此Lintara為免費軟體不收任何費用 ^^"), {40, 232});
-    Label2 = label(this, QStringLiteral("如果覺得還不錯,就推薦給朋友吧!!"), {56, 255});
-    Button1 = new QPushButton(QStringLiteral("看夠了!!"), this);
-    Button1->setGeometry(118, 276, 75, 25);
-    Button1->setFont(mingFont(16));
-    fitCaption(Button1);
-    Button1->setAutoDefault(true);
+    auto *picture = new PictureBox(this, QStringLiteral(":/lintara/pictures/about.jpg"), false);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setGeometry(74, 8, 160, 160);
+    label(this, "authorLabel", QStringLiteral("作者: ") + kAuthor, {15, 178});
+    auto *mailButton = linkButton(
+        this, "mailButton", QStringLiteral("E-Mail: ") + MailAddress.mid(QStringLiteral("mailto:").size()),
+        {96, 175, 203, 21}, QStringLiteral("來按我呀~~"));
+    label(this, "siteLabel", QStringLiteral("網址:"), {16, 204});
+    auto *siteButton = linkButton(this, "siteButton", SiteAddress, {51, 201, 140, 21},
+                                  QStringLiteral("YA!!到網站索取最新版本^_^"));
+    label(this, "freewareLabel", QStringLiteral("此Lintara為免費軟體不收任何費用 ^^"), {40, 232});
+    label(this, "recommendLabel", QStringLiteral("如果覺得還不錯,就推薦給朋友吧!!"), {56, 255});
+    closeButton_ = new QPushButton(QStringLiteral("看夠了!!"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setGeometry(118, 276, 75, 25);
+    closeButton_->setFont(mingFont(16));
+    fitCaption(closeButton_);
+    closeButton_->setAutoDefault(true);
 
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { dismiss(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { openWebSite(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { runHandler([this] { writeMail(); }); });
+    setTabOrder(closeButton_, siteButton);
+    setTabOrder(siteButton, mailButton);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { runHandler([this] { dismiss(); }); });
+    connect(siteButton, &QPushButton::clicked, this, [this] { runHandler([this] { openWebSite(); }); });
+    connect(mailButton, &QPushButton::clicked, this, [this] { runHandler([this] { writeMail(); }); });
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
 {
     SecondaryWindow::showEvent(event);
     // Whichever way it was last closed, it opens ready to be closed again with a key.
-    Button1->setFocus();
+    closeButton_->setFocus();
 }
 
 // The addresses are the program's own constants, never anything a user

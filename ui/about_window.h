@@ -4,40 +4,34 @@
 
 #include <QString>
 
-class QLabel;
 class QPushButton;
 
 namespace lintara::ui {
-
-class PictureBox;
 
 // The program's web site and a new letter to its makers. Both lie under a
 // reserved example domain until the project has addresses of its own.
 extern const QString SiteAddress;
 extern const QString MailAddress;
 
-// The About window: who made Lintara and where to find it.
+// The About window: who made Lintara and where to find it. Its controls
+// are named after what they are ("picture", "siteButton", "mailButton",
+// "closeButton", ...).
 class AboutWindow final : public SecondaryWindow {
     Q_OBJECT
 
 public:
     AboutWindow();
 
-    // The two link buttons.
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The two link buttons: the site in the browser, a new letter in the
+    // mail program.
     void openWebSite();
     void writeMail();
 
-    PictureBox *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QLabel *Label5 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Button1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    QPushButton *closeButton_ = nullptr;
 };
 
 } // namespace lintara::ui

@@ -42,8 +42,6 @@
 
 namespace lintara::ui {
 
-std::string DemoText;
-
 namespace {
 
 // The window's own hint; only the picture shows it.
@@ -91,32 +89,37 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createControls()
 {
     // In the order of the window definition: later controls lie above earlier ones.
-    Memo1 = new LetterArea(this);
-    Memo1->setGeometry(0, 62, 604, 342);
-    Memo1->setFont(mingFont(13));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true); // Tab goes on to the buttons, as in the tab order
+    letterArea_ = new LetterArea(this);
+    letterArea_->setObjectName(QStringLiteral("letterArea"));
+    letterArea_->setGeometry(0, 62, 604, 342);
+    letterArea_->setFont(mingFont(13));
+    letterArea_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    letterArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    letterArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    letterArea_->setTabChangesFocus(true); // Tab goes on to the buttons, as in the tab order
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 0, 604, 62);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("buttonPanel"));
+    panel->setGeometry(0, 0, 604, 62);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Image1 = new PictureBox(Panel1, QStringLiteral(":/lintara/pictures/main_window.jpg"), true);
-    Image1->setGeometry(535, -1, 66, 62);
-    Image1->setToolTip(kWindowHint);
-    Image1->setToolTipDuration(kHintShownMs);
-    Image1->setClickHandler([this] { showAboutWindow(); });
+    auto *picture = new PictureBox(panel, QStringLiteral(":/lintara/pictures/main_window.jpg"), true);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setGeometry(535, -1, 66, 62);
+    picture->setToolTip(kWindowHint);
+    picture->setToolTipDuration(kHintShownMs);
+    picture->setClickHandler([this] { showAboutWindow(); });
 
     // Two lines of three characters, whatever the face's own line spacing.
-    Label1 = new StackedLabel(QStringLiteral("想去掉的字元"), Panel1);
-    Label1->setGeometry(184, 32, 39, 26);
-    Label1->setFont(mingFont(13));
+    auto *markerLabel = new StackedLabel(QStringLiteral("想去掉的字元"), panel);
+    markerLabel->setObjectName(QStringLiteral("markerLabel"));
+    markerLabel->setGeometry(184, 32, 39, 26);
+    markerLabel->setFont(mingFont(13));
 
-    const auto button = [this](const QString &caption, QRect place, const QFont &font, const QString &hint,
-                               void (MainWindow::*handler)()) {
-        auto *created = new QPushButton(caption, Panel1);
+    const auto button = [this, panel](const char *name, const QString &caption, QRect place,
+                                      const QFont &font, const QString &hint, void (MainWindow::*command)()) {
+        auto *created = new QPushButton(caption, panel);
+        created->setObjectName(QLatin1StringView(name));
         created->setGeometry(place);
         created->setFont(font);
         fitCaption(created);
@@ -124,62 +127,73 @@ void MainWindow::createControls()
         created->setToolTipDuration(kHintShownMs);
         created->setAutoDefault(true); // Enter presses the focused button, as Space does
         connect(created, &QPushButton::clicked, this,
-                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+                [this, command] { runHandler([this, command] { (this->*command)(); }); });
         return created;
     };
-    Button6 = button(QStringLiteral("1.貼上文章"), {4, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &MainWindow::pasteLetter);
-    Button4 = button(QStringLiteral("5.清除畫面"), {4, 32, 83, 25}, mingFont(16),
-                     QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &MainWindow::clearLetter);
-    Button5 = button(QStringLiteral("6.不搞了"), {89, 32, 83, 25}, mingFont(16), QStringLiteral("結束程式"),
-                     &MainWindow::quit);
-    Button1 = button(QStringLiteral("2.吃掉\">\""), {89, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &MainWindow::stripMarkers);
-    Button2 = button(QStringLiteral("3.段落整理"), {174, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &MainWindow::joinLines);
-    Button3 = button(QStringLiteral("4.Copy全文"), {259, 4, 83, 25}, mingFont(16),
-                     QStringLiteral("就是幫你按了Ctrl+C嘛"), &MainWindow::copyLetter);
-    Button7 = button(QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16),
-                     QStringLiteral("秀個笑話來試試"), &MainWindow::appendDemoLetter);
-    Button8 = button(QStringLiteral("版本/使用說明"), {444, 32, 85, 25}, mingFont(13),
-                     QStringLiteral("看看使用說明~~"), &MainWindow::showVersionWindow);
-    Button9 = button(QStringLiteral("全自動"), {348, 4, 75, 25}, sansSerifFont(16),
-                     QStringLiteral("會自動從步驟1做到步驟5"), &MainWindow::cleanAutomatically);
+    QPushButton *const pasteButton =
+        button("pasteButton", QStringLiteral("1.貼上文章"), {4, 4, 83, 25}, mingFont(16),
+               QStringLiteral("就是把E-mail的文章貼到這兒嘛"), &MainWindow::pasteLetter);
+    QPushButton *const clearButton =
+        button("clearButton", QStringLiteral("5.清除畫面"), {4, 32, 83, 25}, mingFont(16),
+               QStringLiteral("畫面清空,再處理其它ㄌㄡ"), &MainWindow::clearLetter);
+    QPushButton *const quitButton = button("quitButton", QStringLiteral("6.不搞了"), {89, 32, 83, 25},
+                                           mingFont(16), QStringLiteral("結束程式"), &MainWindow::quit);
+    QPushButton *const stripButton =
+        button("stripButton", QStringLiteral("2.吃掉\">\""), {89, 4, 83, 25}, mingFont(16),
+               QStringLiteral("幫你除掉回信時所產生的\">\"符號"), &MainWindow::stripMarkers);
+    QPushButton *const joinButton =
+        button("joinButton", QStringLiteral("3.段落整理"), {174, 4, 83, 25}, mingFont(16),
+               QStringLiteral("讓段落分明,越按越簡潔ㄛ~~"), &MainWindow::joinLines);
+    QPushButton *const copyButton =
+        button("copyButton", QStringLiteral("4.Copy全文"), {259, 4, 83, 25}, mingFont(16),
+               QStringLiteral("就是幫你按了Ctrl+C嘛"), &MainWindow::copyLetter);
+    QPushButton *const demoButton =
+        button("demoButton", QStringLiteral("示範文件"), {444, 3, 85, 25}, mingFont(16),
+               QStringLiteral("秀個笑話來試試"), &MainWindow::appendDemoLetter);
+    QPushButton *const versionButton =
+        button("versionButton", QStringLiteral("版本/使用說明"), {444, 32, 85, 25}, mingFont(13),
+               QStringLiteral("看看使用說明~~"), &MainWindow::showVersionWindow);
+    QPushButton *const automaticButton =
+        button("automaticButton", QStringLiteral("全自動"), {348, 4, 75, 25}, sansSerifFont(16),
+               QStringLiteral("會自動從步驟1做到步驟5"), &MainWindow::cleanAutomatically);
 
-    Edit1 = new QLineEdit(QStringLiteral(">"), Panel1);
-    Edit1->setGeometry(232, 36, 31, 21);
+    markerField_ = new QLineEdit(QStringLiteral(">"), panel);
+    markerField_->setObjectName(QStringLiteral("markerField"));
+    markerField_->setGeometry(232, 36, 31, 21);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(268, 40, 153, 13);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFocusPolicy(Qt::NoFocus);
-    ProgressBar1->setToolTip(QStringLiteral("完成率"));
-    ProgressBar1->setToolTipDuration(kHintShownMs);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setGeometry(268, 40, 153, 13);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setFocusPolicy(Qt::NoFocus);
+    progressBar_->setToolTip(QStringLiteral("完成率"));
+    progressBar_->setToolTipDuration(kHintShownMs);
 
-    Memo1->addContextEntry(QStringLiteral("智慧段落整理"), [this] { smartJoin(); });
-    Memo1->addContextEntry(QStringLiteral("智慧全自動"), [this] { smartCleanAutomatically(); });
-    Memo1->addContextSetting(QStringLiteral("全自動用智慧整理"), automaticRunJoinsSmartly,
-                             setAutomaticRunJoinsSmartly);
+    letterArea_->addContextEntry(QStringLiteral("智慧段落整理"), [this] { smartJoin(); });
+    letterArea_->addContextEntry(QStringLiteral("智慧全自動"), [this] { smartCleanAutomatically(); });
+    letterArea_->addContextSetting(QStringLiteral("全自動用智慧整理"), automaticRunJoinsSmartly,
+                                   setAutomaticRunJoinsSmartly);
 
-    QWidget *const tabOrder[] = {Memo1,   Button6, Button4, Button5, Button1, Button2,
-                                 Button3, Button7, Button8, Button9, Edit1};
+    QWidget *const tabOrder[] = {letterArea_,   pasteButton,     clearButton, quitButton,
+                                 stripButton,   joinButton,      copyButton,  demoButton,
+                                 versionButton, automaticButton, markerField_};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    Memo1->setFocus();
+    letterArea_->setFocus();
 }
 
 void MainWindow::setUpAsCreated()
 {
-    FSlidIn = 0;
-    FAutoRunning = false;
-    FJoinedCount = 0;
+    slidIn_ = false;
+    autoRunning_ = false;
+    joinedCount_ = 0;
     // The area would hand back its initial text, the letter, unchanged, and
     // then be emptied: take the letter as it is, without laying it out in
     // the area only to clear it again (that cost a good part of start-up).
-    DemoText = demoLetterOfWindowDefinition();
-    Memo1->clear();
+    demoLetter_ = demoLetterOfWindowDefinition();
+    letterArea_->clear();
     setWindowTitle(QStringLiteral("Lintara v%1版(FreeWare)").arg(QLatin1StringView(kShortVersion)));
 }
 
@@ -190,12 +204,12 @@ void MainWindow::pasteLetter()
     const QString pasted = QGuiApplication::clipboard()->text();
     // Pasted into the empty area, the text would have every line break made
     // a block break: the run keeps it so.
-    if (inFlight_.takesPaste(FAutoRunning, Memo1->document()->isEmpty()))
+    if (inFlight_.takesPaste(autoRunning_, letterArea_->document()->isEmpty()))
         return inFlight_.keepPaste(letterFromText(asPastedLines(pasted)));
     flushPendingLetter();
     // The clipboard's text, not whatever else it may offer: on some
     // platforms the toolkit's own paste stumbles over an emptied clipboard.
-    Memo1->pasteText(pasted);
+    letterArea_->pasteText(pasted);
 }
 
 void MainWindow::stripMarkers() { runStripPass(*this); }
@@ -203,26 +217,26 @@ void MainWindow::stripMarkers() { runStripPass(*this); }
 void MainWindow::joinLines()
 {
     const std::int64_t joins = runJoinPass(*this);
-    FJoinedCount =
+    joinedCount_ =
         static_cast<std::int32_t>(std::min<std::int64_t>(joins, std::numeric_limits<std::int32_t>::max()));
 }
 
 void MainWindow::copyLetter()
 {
     const std::string letter = letterText();
-    if (!FAutoRunning) flushPendingLetter();
-    if (!inFlight_.holds()) Memo1->selectAll();
+    if (!autoRunning_) flushPendingLetter();
+    if (!inFlight_.holds()) letterArea_->selectAll();
     // The exact text goes to the clipboard, LF between lines as is usual
     // here. An empty area leaves the clipboard as it was, as copying an
     // empty selection does.
     if (!letter.empty()) QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(letter)));
-    if (!FAutoRunning) showProgramMessage(QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
+    if (!autoRunning_) showProgramMessage(QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
 }
 
 void MainWindow::clearLetter()
 {
     inFlight_.drop();
-    Memo1->clear();
+    letterArea_->clear();
 }
 
 void MainWindow::quit() { QCoreApplication::quit(); }
@@ -230,7 +244,7 @@ void MainWindow::quit() { QCoreApplication::quit(); }
 void MainWindow::appendDemoLetter()
 {
     flushPendingLetter();
-    TextAreaLineList(Memo1).append(DemoText);
+    TextAreaLineList(letterArea_).append(demoLetter_);
 }
 
 void MainWindow::showVersionWindow()
@@ -250,11 +264,11 @@ void MainWindow::cleanAutomatically()
     // The user may have chosen smart joining for the button (in the text
     // area's context menu); the classic run is the button's own.
     if (automaticRunJoinsSmartly()) return smartCleanAutomatically();
-    FJoinedCount = 1;
+    joinedCount_ = 1;
     runAutomatically([this] {
         stripMarkers();
         // The joining passes until one joins nothing, in one go.
-        FJoinedCount = static_cast<std::int32_t>(runAutomaticJoining(*this));
+        joinedCount_ = static_cast<std::int32_t>(runAutomaticJoining(*this));
     });
 }
 
@@ -267,7 +281,7 @@ void MainWindow::smartCleanAutomatically()
 
 void MainWindow::runAutomatically(const std::function<void()> &cleaning)
 {
-    FAutoRunning = true;
+    autoRunning_ = true;
     try {
         clearLetter();
         pasteLetter();
@@ -277,11 +291,11 @@ void MainWindow::runAutomatically(const std::function<void()> &cleaning)
     } catch (...) {
         // A run cut short by an error (say, memory running out on a huge
         // letter) shows what it had got to, and the commands speak again.
-        FAutoRunning = false;
+        autoRunning_ = false;
         flushPendingLetter();
         throw;
     }
-    FAutoRunning = false;
+    autoRunning_ = false;
 }
 
 // ---- Window ---------------------------------------------------------------
@@ -296,7 +310,7 @@ bool MainWindow::isInputEnabled() const { return inputGate_->isOpen(); }
 
 void MainWindow::slideInOnFirstActivation()
 {
-    if (FSlidIn != 0) return;
+    if (slidIn_) return;
     // Where the compositor places windows (Wayland) there is nothing to slide.
     if (canPlaceWindows(QGuiApplication::platformName())) {
         WindowSlide slide(this);
@@ -305,7 +319,7 @@ void MainWindow::slideInOnFirstActivation()
         slide.settleAt(centredAt_);
         slideIn(slide);
     }
-    FSlidIn = 1;
+    slidIn_ = true;
 }
 
 bool MainWindow::event(QEvent *event)
@@ -397,27 +411,27 @@ void MainWindow::closeEvent(QCloseEvent *event)
 std::string MainWindow::letterText()
 {
     if (inFlight_.holds()) return inFlight_.letter();
-    return letterFromText(Memo1->document()->toRawText());
+    return letterFromText(letterArea_->document()->toRawText());
 }
 
-std::string MainWindow::markerFieldText() { return letterFromText(Edit1->text()); }
+std::string MainWindow::markerFieldText() { return letterFromText(markerField_->text()); }
 
 void MainWindow::setProgress(int percent)
 {
-    if (ProgressBar1->value() == percent) return;
-    ProgressBar1->setValue(percent);
+    if (progressBar_->value() == percent) return;
+    progressBar_->setValue(percent);
     // The pass keeps the event loop waiting, so draw the bar now.
-    ProgressBar1->repaint();
+    progressBar_->repaint();
 }
 
 void MainWindow::setLetterText(std::string text, bool changed, CaretPlacement caret)
 {
-    if (inFlight_.keepWriteBack(FAutoRunning, std::move(text), changed, caret)) return;
+    if (inFlight_.keepWriteBack(autoRunning_, std::move(text), changed, caret)) return;
     if (changed) {
         writeToTextArea(text, caret);
         return;
     }
-    if (caret.kind == CaretPlacement::Kind::EndOfText) Memo1->moveCursor(QTextCursor::End);
+    if (caret.kind == CaretPlacement::Kind::EndOfText) letterArea_->moveCursor(QTextCursor::End);
 }
 
 void MainWindow::showMessage(const std::string &message) { showProgramMessage(textFromLetter(message)); }
@@ -426,14 +440,14 @@ void MainWindow::writeToTextArea(const std::string &letter, CaretPlacement caret
 {
     // One edit for the whole letter: laying out a large letter line by line
     // would take minutes. Like the line list's writes, it cannot be undone.
-    Memo1->setPlainText(textFromLetter(letter));
+    letterArea_->setPlainText(textFromLetter(letter));
     switch (caret.kind) {
     case CaretPlacement::Kind::EndOfText:
-        Memo1->moveCursor(QTextCursor::End);
+        letterArea_->moveCursor(QTextCursor::End);
         break;
     case CaretPlacement::Kind::StartOfLine: {
-        QTextCursor cursor(Memo1->document()->findBlockByNumber(static_cast<int>(caret.line)));
-        Memo1->setTextCursor(cursor);
+        QTextCursor cursor(letterArea_->document()->findBlockByNumber(static_cast<int>(caret.line)));
+        letterArea_->setTextCursor(cursor);
         break;
     }
     case CaretPlacement::Kind::Unchanged:

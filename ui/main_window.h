@@ -12,33 +12,37 @@
 #include <memory>
 #include <string>
 
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 
 namespace lintara::ui {
 
 class AboutWindow;
 class InputGate;
 class OutsideCloseWatch;
-class PictureBox;
 class VersionWindow;
 
-// The demonstration letter: the text area's initial text in the window's
-// definition, read from the program's resources when the main window is
-// created (the area itself is emptied at once).
-extern std::string DemoText;
-
 // The main window: the text area with the letter, the row of numbered
-// command buttons, the marker field and the progress bar.
+// command buttons, the marker field and the progress bar. Its controls are
+// its own; each has an object name after what it is ("letterArea",
+// "markerField", "pasteButton", ...), which is how tests find them.
 class MainWindow final : public QWidget, private PassHost {
     Q_OBJECT
 
 public:
     MainWindow();
     ~MainWindow() override;
+
+    // Input to the whole window, its controls and title-bar buttons
+    // included, without greying anything (what Enabled means here).
+    void setInputEnabled(bool enabled);
+    bool isInputEnabled() const;
+
+    // What the window keeps between commands, read back by the tests.
+    bool hasSlidIn() const { return slidIn_; }
+    bool isRunningAutomatically() const { return autoRunning_; }
+    // Lines the last joining joined; for the automatic run, its last pass.
+    std::int32_t joinedLineCount() const { return joinedCount_; }
 
 public slots:
     // The commands, each behind its button ("1.貼上文章" to "6.不搞了",
@@ -59,33 +63,6 @@ public slots:
     void smartJoin();
     void smartCleanAutomatically();
 
-public:
-    // Input to the whole window, its controls and title-bar buttons
-    // included, without greying anything (what Enabled means here).
-    void setInputEnabled(bool enabled);
-    bool isInputEnabled() const;
-
-    // State shared by the passes and the automatic run.
-    std::int32_t FSlidIn = 0;
-    bool FAutoRunning = false;
-    std::int32_t FJoinedCount = 0;
-
-    LetterArea *Memo1 = nullptr;
-    QFrame *Panel1 = nullptr;
-    PictureBox *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QPushButton *Button6 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPushButton *Button5 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button7 = nullptr;
-    QPushButton *Button8 = nullptr;
-    QPushButton *Button9 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -98,7 +75,7 @@ private:
     std::string markerFieldText() override;
     void setProgress(int percent) override;
     void setLetterText(std::string text, bool changed, CaretPlacement caret) override;
-    bool passesAreQuiet() override { return FAutoRunning; }
+    bool passesAreQuiet() override { return autoRunning_; }
     void showMessage(const std::string &message) override;
 
     void createControls();
@@ -115,6 +92,18 @@ private:
     VersionWindow &versionWindow();
     AboutWindow &aboutWindow();
 
+    // The demonstration letter: the text area's initial text in the
+    // window's definition, read from the program's resources when the
+    // window is created (the area itself is emptied at once).
+    std::string demoLetter_;
+    // State shared by the passes and the automatic run.
+    bool slidIn_ = false;
+    bool autoRunning_ = false;
+    std::int32_t joinedCount_ = 0;
+
+    LetterArea *letterArea_ = nullptr;
+    QLineEdit *markerField_ = nullptr;
+    QProgressBar *progressBar_ = nullptr;
     std::unique_ptr<InputGate> inputGate_;
     std::unique_ptr<OutsideCloseWatch> outsideClose_;
     bool placed_ = false;

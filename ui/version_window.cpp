@@ -15,10 +15,13 @@ namespace lintara::ui {
 namespace {
 
 // A page holding one read-only, word-wrapped text that fills it.
-QWidget *textPage(QTabWidget *pages, const QString &title, const QString &text, QPlainTextEdit *&area)
+QWidget *textPage(QTabWidget *pages, const char *name, const QString &title, const char *textName,
+                  const QString &text)
 {
     auto *page = new QWidget;
-    area = new QPlainTextEdit(page);
+    page->setObjectName(QLatin1StringView(name));
+    auto *area = new QPlainTextEdit(page);
+    area->setObjectName(QLatin1StringView(textName));
     area->setReadOnly(true);
     area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -37,25 +40,27 @@ QWidget *textPage(QTabWidget *pages, const QString &title, const QString &text, 
 
 VersionWindow::VersionWindow() : SecondaryWindow(QStringLiteral("版本/使用說明"), QSize(500, 380))
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(1, 2, 497, 337);
-    PageControl1->setFont(mingFont(16));
-    TabSheet1 = textPage(PageControl1, QStringLiteral("版本說明"),
-                         resourceText(QStringLiteral(":/lintara/version_notes.txt")), Memo1);
-    TabSheet2 = textPage(PageControl1, QStringLiteral("使用說明"),
-                         resourceText(QStringLiteral(":/lintara/usage.txt")), Memo2);
-    PageControl1->setCurrentWidget(TabSheet1);
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setGeometry(1, 2, 497, 337);
+    pages->setFont(mingFont(16));
+    QWidget *const versionPage = textPage(pages, "versionPage", QStringLiteral("版本說明"), "versionNotes",
+                                          resourceText(QStringLiteral(":/lintara/version_notes.txt")));
+    textPage(pages, "usagePage", QStringLiteral("使用說明"), "usageText",
+             resourceText(QStringLiteral(":/lintara/usage.txt")));
+    pages->setCurrentWidget(versionPage);
 
-    Button2 = new QPushButton(QStringLiteral("取消"), this);
-    Button2->setGeometry(225, 347, 75, 25);
-    Button2->setFont(mingFont(16));
-    fitCaption(Button2);
-    Button2->setAutoDefault(true); // Enter presses it, as Space does
-    setTabOrder(Button2, PageControl1);
-    connect(Button2, &QPushButton::clicked, this, [this] { runHandler([this] { dismiss(); }); });
-    Button2->setFocus();
+    closeButton_ = new QPushButton(QStringLiteral("取消"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setGeometry(225, 347, 75, 25);
+    closeButton_->setFont(mingFont(16));
+    fitCaption(closeButton_);
+    closeButton_->setAutoDefault(true); // Enter presses it, as Space does
+    setTabOrder(closeButton_, pages);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { runHandler([this] { dismiss(); }); });
+    closeButton_->setFocus();
 }
 
-void VersionWindow::firstOpened() { Button2->setFocus(); }
+void VersionWindow::firstOpened() { closeButton_->setFocus(); }
 
 } // namespace lintara::ui

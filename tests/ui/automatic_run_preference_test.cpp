@@ -22,6 +22,7 @@
 namespace lintara::ui {
 namespace {
 
+using testing::letterArea;
 using testing::mainWindow;
 
 const QString kEntry = QStringLiteral("全自動用智慧整理");
@@ -67,8 +68,8 @@ SeenEntry openMenuAtEntry(bool choose)
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            mainWindow().Memo1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(mainWindow().Memo1->viewport(), &event);
+                            letterArea().mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(letterArea().viewport(), &event);
     return seen;
 }
 

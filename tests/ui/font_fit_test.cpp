@@ -4,6 +4,8 @@
 // Noto CJK faces only, and both). The face the set-up should give the
 // windows' Ming-style text is the first argument.
 
+#include "tests/ui/widget_test_support.h"
+
 #include "ui/about_window.h"
 #include "ui/lintara_application.h"
 #include "ui/main_window.h"
@@ -24,22 +26,25 @@
 namespace lintara::ui {
 namespace {
 
+using testing::control;
+using testing::mainWindow;
+
 std::string expectedFace;
-MainWindow *mainWindow = nullptr;
+MainWindow *theMainWindow = nullptr;
 
 std::string text(const QString &string) { return string.toStdString(); }
 
 TEST(FontFit, TheSetUpGivesTheWindowsTheFaceItOffers)
 {
-    EXPECT_EQ(text(QFontInfo(mainWindow->Button6->font()).family()), expectedFace);
-    EXPECT_EQ(text(QFontInfo(mainWindow->Label1->font()).family()), expectedFace);
+    EXPECT_EQ(text(QFontInfo(control(mainWindow(), "pasteButton").font()).family()), expectedFace);
+    EXPECT_EQ(text(QFontInfo(control(mainWindow(), "markerLabel").font()).family()), expectedFace);
 }
 
 TEST(FontFit, EveryButtonCaptionFitsInsideItsButton)
 {
     AboutWindow about;
     VersionWindow version;
-    for (QWidget *window : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(&about),
+    for (QWidget *window : {static_cast<QWidget *>(&mainWindow()), static_cast<QWidget *>(&about),
                             static_cast<QWidget *>(&version)}) {
         for (const QPushButton *button : window->findChildren<QPushButton *>()) {
             QStyleOptionButton option;
@@ -59,7 +64,7 @@ TEST(FontFit, EveryButtonCaptionFitsInsideItsButton)
 
 TEST(FontFit, TheMarkerLabelShowsBothOfItsLinesWhole)
 {
-    const auto *label = qobject_cast<const StackedLabel *>(mainWindow->Label1);
+    const auto *label = mainWindow().findChild<const StackedLabel *>(QStringLiteral("markerLabel"));
     ASSERT_NE(label, nullptr);
     const auto lines = label->lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -89,6 +94,9 @@ TEST(FontFit, TheAboutWindowsLabelsFitBesideTheirButtons)
 }
 
 } // namespace
+
+MainWindow &testing::mainWindow() { return *theMainWindow; }
+
 } // namespace lintara::ui
 
 int main(int argc, char **argv)
@@ -97,6 +105,6 @@ int main(int argc, char **argv)
     if (argc > 1) lintara::ui::expectedFace = argv[1];
     lintara::ui::LintaraApplication application(argc, argv);
     lintara::ui::MainWindow window;
-    lintara::ui::mainWindow = &window;
+    lintara::ui::theMainWindow = &window;
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,7 @@
 namespace lintara::ui {
 namespace {
 
+using testing::control;
 using testing::informationWindow;
 using testing::mainWindow;
 using testing::OpenedAddresses;
@@ -42,9 +43,9 @@ TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
 {
     OpenedAddresses desktop;
     mainWindow().showAboutWindow();
-    QTest::mouseClick(about().Button2, Qt::LeftButton);
-    QTest::mouseClick(about().Button2, Qt::LeftButton);
-    QTest::mouseClick(about().Button3, Qt::LeftButton);
+    QTest::mouseClick(&control(about(), "siteButton"), Qt::LeftButton);
+    QTest::mouseClick(&control(about(), "siteButton"), Qt::LeftButton);
+    QTest::mouseClick(&control(about(), "mailButton"), Qt::LeftButton);
     ASSERT_EQ(desktop.opened.size(), 3u);
     EXPECT_EQ(desktop.opened[0], QUrl(SiteAddress));
     EXPECT_EQ(desktop.opened[1], QUrl(SiteAddress));
@@ -53,8 +54,9 @@ TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
     EXPECT_FALSE(mainWindow().isInputEnabled());
 
     // The captions repeat the addresses.
-    EXPECT_EQ(about().Button2->text(), SiteAddress);
-    EXPECT_EQ(QStringLiteral("mailto:") + about().Button3->text().mid(QStringLiteral("E-Mail: ").size()),
+    EXPECT_EQ(control<QPushButton>(about(), "siteButton").text(), SiteAddress);
+    EXPECT_EQ(QStringLiteral("mailto:") +
+                  control<QPushButton>(about(), "mailButton").text().mid(QStringLiteral("E-Mail: ").size()),
               MailAddress);
     EXPECT_TRUE(MailAddress.startsWith(QStringLiteral("mailto:")));
 }
@@ -64,7 +66,6 @@ TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
 struct FirstOpening {
     const char *name;
     void (MainWindow::*open)();
-    QPushButton *(*closingButton)(SecondaryWindow &window);
     // What the window holds as it comes up for the first time.
     void (*checkContents)(SecondaryWindow &window);
 };
@@ -88,10 +89,10 @@ TEST_P(InformationWindowFirstOpening, BuildsTheWindowOnceForItsOwner)
     EXPECT_FALSE(owner.isInputEnabled());
     EXPECT_EQ(window.parentWidget(), &owner);
     EXPECT_EQ(window.windowModality(), Qt::WindowModal);
-    EXPECT_EQ(window.focusWidget(), opening.closingButton(window));
+    EXPECT_EQ(window.focusWidget(), &control(window, "closeButton"));
     opening.checkContents(window);
 
-    QTest::keyClick(opening.closingButton(window), Qt::Key_Return);
+    QTest::keyClick(&control(window, "closeButton"), Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(owner.isInputEnabled());
     (owner.*opening.open)();
@@ -102,23 +103,22 @@ TEST_P(InformationWindowFirstOpening, BuildsTheWindowOnceForItsOwner)
 
 INSTANTIATE_TEST_SUITE_P(
     , InformationWindowFirstOpening,
-    ::testing::Values(
-        FirstOpening{"About", &MainWindow::showAboutWindow,
-                     [](SecondaryWindow &window) { return static_cast<AboutWindow &>(window).Button1; },
-                     [](SecondaryWindow &window) {
-                         EXPECT_FALSE(static_cast<AboutWindow &>(window).Image1->pixmap().isNull());
-                     }},
-        FirstOpening{"Version", &MainWindow::showVersionWindow,
-                     [](SecondaryWindow &window) { return static_cast<VersionWindow &>(window).Button2; },
-                     [](SecondaryWindow &window) {
-                         auto &version = static_cast<VersionWindow &>(window);
-                         EXPECT_EQ(version.PageControl1->currentWidget(), version.TabSheet1);
-                         EXPECT_EQ(version.Memo1->toPlainText(),
-                                   resourceText(QStringLiteral(":/lintara/version_notes.txt")));
-                         EXPECT_EQ(version.Memo2->toPlainText(),
-                                   resourceText(QStringLiteral(":/lintara/usage.txt")));
-                         EXPECT_FALSE(version.Memo1->toPlainText().isEmpty());
-                     }}),
+    ::testing::Values(FirstOpening{"About", &MainWindow::showAboutWindow,
+                                   [](SecondaryWindow &window) {
+                                       EXPECT_FALSE(control<PictureBox>(window, "picture").pixmap().isNull());
+                                   }},
+                      FirstOpening{"Version", &MainWindow::showVersionWindow,
+                                   [](SecondaryWindow &window) {
+                                       EXPECT_EQ(control<QTabWidget>(window, "pages").currentWidget(),
+                                                 &control(window, "versionPage"));
+                                       const QString notes =
+                                           control<QPlainTextEdit>(window, "versionNotes").toPlainText();
+                                       EXPECT_EQ(notes,
+                                                 resourceText(QStringLiteral(":/lintara/version_notes.txt")));
+                                       EXPECT_FALSE(notes.isEmpty());
+                                       EXPECT_EQ(control<QPlainTextEdit>(window, "usageText").toPlainText(),
+                                                 resourceText(QStringLiteral(":/lintara/usage.txt")));
+                                   }}),
     [](const ::testing::TestParamInfo<FirstOpening> &info) { return std::string(info.param.name); });
 
 TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFocused)
@@ -126,7 +126,7 @@ TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFoc
     mainWindow().showAboutWindow();
     about().move(about().x() + 40, about().y() + 30);
     const QPoint moved = about().pos();
-    about().Button2->setFocus();
+    control(about(), "siteButton").setFocus();
     QTest::keyClick(&about(), Qt::Key_Escape);
     EXPECT_TRUE(mainWindow().isInputEnabled());
 
@@ -134,35 +134,36 @@ TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFoc
     for (int round = 0; round < 5; ++round) {
         mainWindow().showAboutWindow();
         EXPECT_EQ(about().pos(), moved);
-        EXPECT_EQ(about().focusWidget(), about().Button1);
-        QTest::mouseClick(about().Button1, Qt::LeftButton);
+        EXPECT_EQ(about().focusWidget(), &control(about(), "closeButton"));
+        QTest::mouseClick(&control(about(), "closeButton"), Qt::LeftButton);
     }
     EXPECT_TRUE(mainWindow().isInputEnabled());
     EXPECT_EQ(mainWindow().pos(), mainPlace);
-    EXPECT_FALSE(about().Image1->pixmap().isNull());
+    EXPECT_FALSE(control<PictureBox>(about(), "picture").pixmap().isNull());
 }
 
 TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
 {
     mainWindow().showVersionWindow();
-    EXPECT_EQ(version().PageControl1->currentWidget(), version().TabSheet1);
-    version().PageControl1->setCurrentWidget(version().TabSheet2);
-    QScrollBar *scroll = version().Memo2->verticalScrollBar();
+    EXPECT_EQ(control<QTabWidget>(version(), "pages").currentWidget(), &control(version(), "versionPage"));
+    control<QTabWidget>(version(), "pages").setCurrentWidget(&control(version(), "usagePage"));
+    QScrollBar *scroll = control<QPlainTextEdit>(version(), "usageText").verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0) << "the usage text should be longer than its page";
     scroll->setValue(scroll->maximum() / 2);
     const int position = scroll->value();
-    QTest::mouseClick(version().Button2, Qt::LeftButton);
+    QTest::mouseClick(&control(version(), "closeButton"), Qt::LeftButton);
     EXPECT_TRUE(mainWindow().isInputEnabled());
 
     mainWindow().showVersionWindow();
-    EXPECT_EQ(version().PageControl1->currentWidget(), version().TabSheet2);
+    EXPECT_EQ(control<QTabWidget>(version(), "pages").currentWidget(), &control(version(), "usagePage"));
     EXPECT_EQ(scroll->value(), position);
 }
 
 TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 {
     mainWindow().showVersionWindow();
-    for (QPlainTextEdit *area : {version().Memo1, version().Memo2}) {
+    for (QPlainTextEdit *area : {&control<QPlainTextEdit>(version(), "versionNotes"),
+                                 &control<QPlainTextEdit>(version(), "usageText")}) {
         const QString before = area->toPlainText();
         area->setFocus();
         QTest::keyClicks(area, QStringLiteral("xyz"));
@@ -179,11 +180,11 @@ TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 TEST_F(InformationWindows, EnterOnTheFocusedClosingButtonCloses)
 {
     mainWindow().showAboutWindow();
-    QTest::keyClick(about().Button1, Qt::Key_Return);
+    QTest::keyClick(&control(about(), "closeButton"), Qt::Key_Return);
     EXPECT_FALSE(about().isVisible());
     mainWindow().showVersionWindow();
-    version().Button2->setFocus();
-    QTest::keyClick(version().Button2, Qt::Key_Return);
+    control(version(), "closeButton").setFocus();
+    QTest::keyClick(&control(version(), "closeButton"), Qt::Key_Return);
     EXPECT_FALSE(version().isVisible());
     EXPECT_TRUE(mainWindow().isInputEnabled());
 }

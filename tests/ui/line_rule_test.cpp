@@ -19,6 +19,7 @@ namespace {
 
 using testing::answerMessageBoxes;
 using testing::mainWindow;
+using testing::markerField;
 
 const QString kLong = QStringLiteral("這一行很長這一行很長");
 
@@ -38,7 +39,7 @@ TEST(LineRule, TheWindowAndTheFilterGiveTheSameLetter)
         {"a byte-order mark hides no marker", QStringLiteral("\uFEFF> > 短\n> ") + kLong},
         {"one further on is a character", QStringLiteral("> ") + kLong + QStringLiteral("\n\uFEFF> 短\n")},
     };
-    mainWindow().Edit1->setText(QStringLiteral(">"));
+    markerField().setText(QStringLiteral(">"));
     for (const auto &c : cases) {
         QGuiApplication::clipboard()->setText(c.letter);
         answerMessageBoxes([] { mainWindow().cleanAutomatically(); });

@@ -36,13 +36,17 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::control;
 using testing::informationWindow;
+using testing::letterArea;
 using testing::mainWindow;
+using testing::markerField;
+using testing::progressBar;
 using testtext::crlf;
 
-std::string areaText() { return TextAreaLineList(mainWindow().Memo1).text(); }
+std::string areaText() { return TextAreaLineList(&letterArea()).text(); }
 
-void setArea(const std::string &letter) { mainWindow().Memo1->setPlainText(textFromLetter(letter)); }
+void setArea(const std::string &letter) { letterArea().setPlainText(textFromLetter(letter)); }
 
 void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
@@ -53,24 +57,23 @@ protected:
     void SetUp() override
     {
         mainWindow().clearLetter();
-        mainWindow().Edit1->setText(QStringLiteral(">"));
-        mainWindow().ProgressBar1->setValue(0);
+        markerField().setText(QStringLiteral(">"));
+        progressBar().setValue(0);
     }
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 {
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
-    EXPECT_EQ(mainWindow().Edit1->text(), QStringLiteral(">"));
-    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
+    EXPECT_EQ(markerField().text(), QStringLiteral(">"));
+    EXPECT_EQ(progressBar().value(), 0);
     EXPECT_EQ(mainWindow().size(), QSize(604, 404));
-    EXPECT_EQ(DemoText, testtext::demoLetterFile());
-    EXPECT_EQ(mainWindow().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(letterArea().lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
 {
-    TextAreaLineList lines(mainWindow().Memo1);
+    TextAreaLineList lines(&letterArea());
     mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
     EXPECT_EQ(lines.line(21), "");
@@ -81,16 +84,16 @@ TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
     setArea("typed");
     mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
-    EXPECT_EQ(areaText(), "typed\r\n" + DemoText);
+    EXPECT_EQ(areaText(), "typed\r\n" + testtext::demoLetterFile());
 }
 
 TEST_F(MainWindowTest, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
 {
     setArea("abcdef");
-    QTextCursor cursor = mainWindow().Memo1->textCursor();
+    QTextCursor cursor = letterArea().textCursor();
     cursor.setPosition(2);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
-    mainWindow().Memo1->setTextCursor(cursor);
+    letterArea().setTextCursor(cursor);
     setClipboard(QStringLiteral("中\n文"));
     mainWindow().pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
@@ -117,9 +120,9 @@ TEST_F(MainWindowTest, WhatLooksLikeALineIsALine)
         EXPECT_EQ(areaText(), letterFromText(asPastedLines(text))) << text.toStdString();
     }
     mainWindow().clearLetter();
-    QTest::keyClicks(mainWindow().Memo1, QStringLiteral("> a"));
-    QTest::keyClick(mainWindow().Memo1, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(mainWindow().Memo1, QStringLiteral("> b"));
+    QTest::keyClicks(&letterArea(), QStringLiteral("> a"));
+    QTest::keyClick(&letterArea(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&letterArea(), QStringLiteral("> b"));
     EXPECT_EQ(areaText(), "> a\r\n> b");
 }
 
@@ -129,8 +132,7 @@ TEST_F(MainWindowTest, CopyLeavesAllSelectedAndSaysSoOnce)
     const auto texts = answerMessageBoxes([] { mainWindow().copyLetter(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
-    EXPECT_EQ(mainWindow().Memo1->textCursor().selectedText().size(),
-              mainWindow().Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(letterArea().textCursor().selectedText().size(), letterArea().document()->characterCount() - 1);
     EXPECT_EQ(clipboardText(), QStringLiteral("第一行\n第二行\u00A0")); // the no-break space stays one
 }
 
@@ -139,22 +141,21 @@ TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
     mainWindow().appendDemoLetter();
     int barWhileOpen = -1;
     const auto texts = answerMessageBoxes([] { mainWindow().stripMarkers(); },
-                                          [&] { barWhileOpen = mainWindow().ProgressBar1->value(); });
+                                          [&] { barWhileOpen = progressBar().value(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("總共吃了42個 '>'"));
     EXPECT_EQ(barWhileOpen, 100);
-    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
-    EXPECT_EQ(mainWindow().Memo1->textCursor().position(),
-              mainWindow().Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(progressBar().value(), 0);
+    EXPECT_EQ(letterArea().textCursor().position(), letterArea().document()->characterCount() - 1);
 
     EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了1行!!")});
-    EXPECT_EQ(mainWindow().FJoinedCount, 1);
+    EXPECT_EQ(mainWindow().joinedLineCount(), 1);
     // The caret stands where the joined line was removed: the start of line 14.
-    EXPECT_EQ(mainWindow().Memo1->textCursor().blockNumber(), 14);
+    EXPECT_EQ(letterArea().textCursor().blockNumber(), 14);
     EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了0行!!")});
-    EXPECT_EQ(mainWindow().FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().joinedLineCount(), 0);
 }
 
 // What resting the pointer on a control shows: the help event goes to the
@@ -181,29 +182,36 @@ TEST_F(MainWindowTest, HintsAndTabOrder)
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {mainWindow().Button6, "就是把E-mail的文章貼到這兒嘛"},
-        {mainWindow().Button1, "幫你除掉回信時所產生的\">\"符號"},
-        {mainWindow().Button2, "讓段落分明,越按越簡潔ㄛ~~"},
-        {mainWindow().Button3, "就是幫你按了Ctrl+C嘛"},
-        {mainWindow().Button4, "畫面清空,再處理其它ㄌㄡ"},
-        {mainWindow().Button5, "結束程式"},
-        {mainWindow().Button9, "會自動從步驟1做到步驟5"},
-        {mainWindow().Button7, "秀個笑話來試試"},
-        {mainWindow().Button8, "看看使用說明~~"},
-        {mainWindow().ProgressBar1, "完成率"},
-        {mainWindow().Image1, "Who am i??"},
-        {mainWindow().Memo1, ""},
-        {mainWindow().Edit1, ""},
-        {mainWindow().Label1, ""},
-        {mainWindow().Panel1, ""},
+        {&control(mainWindow(), "pasteButton"), "就是把E-mail的文章貼到這兒嘛"},
+        {&control(mainWindow(), "stripButton"), "幫你除掉回信時所產生的\">\"符號"},
+        {&control(mainWindow(), "joinButton"), "讓段落分明,越按越簡潔ㄛ~~"},
+        {&control(mainWindow(), "copyButton"), "就是幫你按了Ctrl+C嘛"},
+        {&control(mainWindow(), "clearButton"), "畫面清空,再處理其它ㄌㄡ"},
+        {&control(mainWindow(), "quitButton"), "結束程式"},
+        {&control(mainWindow(), "automaticButton"), "會自動從步驟1做到步驟5"},
+        {&control(mainWindow(), "demoButton"), "秀個笑話來試試"},
+        {&control(mainWindow(), "versionButton"), "看看使用說明~~"},
+        {&progressBar(), "完成率"},
+        {&control(mainWindow(), "picture"), "Who am i??"},
+        {&letterArea(), ""},
+        {&markerField(), ""},
+        {&control(mainWindow(), "markerLabel"), ""},
+        {&control(mainWindow(), "buttonPanel"), ""},
     };
     for (const auto &h : hints)
         EXPECT_EQ(hintShownFor(h.control).toStdString(), h.hint);
 
-    const QWidget *order[] = {mainWindow().Memo1,   mainWindow().Button6, mainWindow().Button4,
-                              mainWindow().Button5, mainWindow().Button1, mainWindow().Button2,
-                              mainWindow().Button3, mainWindow().Button7, mainWindow().Button8,
-                              mainWindow().Button9, mainWindow().Edit1};
+    const QWidget *order[] = {&letterArea(),
+                              &control(mainWindow(), "pasteButton"),
+                              &control(mainWindow(), "clearButton"),
+                              &control(mainWindow(), "quitButton"),
+                              &control(mainWindow(), "stripButton"),
+                              &control(mainWindow(), "joinButton"),
+                              &control(mainWindow(), "copyButton"),
+                              &control(mainWindow(), "demoButton"),
+                              &control(mainWindow(), "versionButton"),
+                              &control(mainWindow(), "automaticButton"),
+                              &markerField()};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(&mainWindow()))
@@ -214,10 +222,10 @@ TEST_F(MainWindowTest, HintsAndTabOrder)
 
 TEST_F(MainWindowTest, TabLeavesTheTextAreaForTheButtons)
 {
-    mainWindow().Memo1->setFocus();
-    QTest::keyClick(mainWindow().Memo1, Qt::Key_Tab);
+    letterArea().setFocus();
+    QTest::keyClick(&letterArea(), Qt::Key_Tab);
     EXPECT_EQ(areaText(), "");
-    EXPECT_EQ(mainWindow().focusWidget(), mainWindow().Button6);
+    EXPECT_EQ(mainWindow().focusWidget(), &control(mainWindow(), "pasteButton"));
 }
 
 TEST_F(MainWindowTest, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
@@ -241,11 +249,11 @@ TEST_F(MainWindowTest, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
 
 TEST_F(MainWindowTest, ClearKeepsTheMarkerField)
 {
-    mainWindow().Edit1->setText(QStringLiteral("#"));
+    markerField().setText(QStringLiteral("#"));
     setArea("abc");
     mainWindow().clearLetter();
     EXPECT_EQ(areaText(), "");
-    EXPECT_EQ(mainWindow().Edit1->text(), QStringLiteral("#"));
+    EXPECT_EQ(markerField().text(), QStringLiteral("#"));
 }
 
 TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
@@ -258,9 +266,9 @@ TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
     const auto texts = answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(areaText(), "");
-    EXPECT_FALSE(mainWindow().FAutoRunning);
-    EXPECT_EQ(mainWindow().FJoinedCount, 0);
-    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
+    EXPECT_FALSE(mainWindow().isRunningAutomatically());
+    EXPECT_EQ(mainWindow().joinedLineCount(), 0);
+    EXPECT_EQ(progressBar().value(), 0);
 
     // The area held the letter and the empty line after it: the cleaned
     // letter with one more line break.
@@ -300,7 +308,7 @@ TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileTex
              QStringLiteral("> 尾巴")},
     };
     for (const auto &c : cases) {
-        mainWindow().Edit1->setText(c.marker);
+        markerField().setText(c.marker);
         setClipboard(c.clipboard);
         answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
         // What the run must give: the step-by-step passes over a text area
@@ -321,13 +329,13 @@ TEST_F(MainWindowTest, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
     // three passes to climb onto the long line.
     setClipboard(QStringLiteral("> > 這一行很長這一行很長\n>\n>\n> 尾巴"));
     std::vector<int> bar;
-    const auto connection = QObject::connect(mainWindow().ProgressBar1, &QProgressBar::valueChanged,
+    const auto connection = QObject::connect(&progressBar(), &QProgressBar::valueChanged,
                                              [&bar](int percent) { bar.push_back(percent); });
     answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     QObject::disconnect(connection);
 
     EXPECT_EQ(clipboardText(), QStringLiteral("這一行很長這一行很長尾巴\n"));
-    EXPECT_EQ(mainWindow().FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().joinedLineCount(), 0);
     // The stripping pass and the first joining pass over the four lines,
     // then the pass over the one line left, which joins nothing.
     EXPECT_EQ(bar, (std::vector<int>{25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0}));
@@ -338,13 +346,14 @@ TEST_F(MainWindowTest, AutomaticRunTakesAHundredMegabyteLetter)
     // The demonstration letter over and over: each copy cleans as it does
     // alone (it begins and ends with an empty line, and an empty line is
     // never joined), so the cleaned letter is the cleaned copies in a row.
+    const std::string demo = testtext::demoLetterFile();
     const std::string cleanedDemo = testtext::cleanedDemoLetterFile();
     std::string letter;
     std::string cleaned;
     letter.reserve(101'000'000);
     cleaned.reserve(101'000'000);
     while (letter.size() < 100'000'000) {
-        letter += DemoText;
+        letter += demo;
         cleaned += cleanedDemo;
     }
     setClipboard(textFromLetter(letter));
@@ -363,11 +372,11 @@ TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
         EXPECT_FALSE(mainWindow().isMinimized());
         EXPECT_TRUE(informationWindow<AboutWindow>()->isVisible());
         EXPECT_FALSE(mainWindow().isInputEnabled());
-        EXPECT_TRUE(mainWindow().Button7->isEnabled()); // not greyed, its own state untouched
-        QTest::mouseClick(mainWindow().Button7, Qt::LeftButton);
-        QTest::keyClicks(mainWindow().Memo1, QStringLiteral("typed"));
+        EXPECT_TRUE(control(mainWindow(), "demoButton").isEnabled()); // not greyed, its own state untouched
+        QTest::mouseClick(&control(mainWindow(), "demoButton"), Qt::LeftButton);
+        QTest::keyClicks(&letterArea(), QStringLiteral("typed"));
         EXPECT_EQ(areaText(), "") << "the main window took input while blocked";
-        QTest::mouseClick(informationWindow<AboutWindow>()->Button1, Qt::LeftButton);
+        QTest::mouseClick(&control(*informationWindow<AboutWindow>(), "closeButton"), Qt::LeftButton);
         EXPECT_FALSE(informationWindow<AboutWindow>()->isVisible());
         EXPECT_TRUE(mainWindow().isInputEnabled());
     }
@@ -375,13 +384,13 @@ TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
     mainWindow().showVersionWindow();
     EXPECT_TRUE(informationWindow<VersionWindow>()->isVisible());
     EXPECT_FALSE(mainWindow().isInputEnabled());
-    QTest::mouseClick(informationWindow<VersionWindow>()->Button2, Qt::LeftButton);
+    QTest::mouseClick(&control(*informationWindow<VersionWindow>(), "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(informationWindow<VersionWindow>()->isVisible());
     EXPECT_TRUE(mainWindow().isInputEnabled());
 
     // And the main window takes input again, in its place.
-    QTest::mouseClick(mainWindow().Button7, Qt::LeftButton);
-    EXPECT_EQ(TextAreaLineList(mainWindow().Memo1).count(), 22);
+    QTest::mouseClick(&control(mainWindow(), "demoButton"), Qt::LeftButton);
+    EXPECT_EQ(TextAreaLineList(&letterArea()).count(), 22);
     EXPECT_EQ(mainWindow().pos(), place);
     EXPECT_TRUE(mainWindow().isVisible());
 }
@@ -399,7 +408,7 @@ TEST_F(MainWindowTest, AnErrorInAHandlerGoesToTheErrorBox)
 TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
 {
     // The test program showed the window as start-up does.
-    ASSERT_EQ(mainWindow().FSlidIn, 1);
+    ASSERT_TRUE(mainWindow().hasSlidIn());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize outer = mainWindow().frameGeometry().size();
     EXPECT_EQ(mainWindow().frameGeometry().left(), (screen.width() - outer.width()) / 2);
@@ -413,7 +422,7 @@ TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
     // A later activation leaves it where it is.
     mainWindow().move(mainWindow().x(), 150);
     mainWindow().showAboutWindow();
-    QTest::mouseClick(informationWindow<AboutWindow>()->Button1, Qt::LeftButton);
+    QTest::mouseClick(&control(*informationWindow<AboutWindow>(), "closeButton"), Qt::LeftButton);
     QApplication::setActiveWindow(&mainWindow());
     QTest::qWait(20);
     EXPECT_EQ(mainWindow().frameGeometry().top(), 150);

@@ -24,7 +24,10 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::letterArea;
 using testing::mainWindow;
+using testing::markerField;
+using testing::progressBar;
 using testtext::crlf;
 
 // A line the mail program cut at its column, a short genuine line, and a
@@ -42,15 +45,15 @@ const std::string kRebuilt =
          "春眠不覺曉，|"
          "處處聞啼鳥。");
 
-std::string areaText() { return TextAreaLineList(mainWindow().Memo1).text(); }
+std::string areaText() { return TextAreaLineList(&letterArea()).text(); }
 
 class SmartJoinMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
         mainWindow().clearLetter();
-        mainWindow().Edit1->setText(QStringLiteral(">"));
-        mainWindow().ProgressBar1->setValue(0);
+        markerField().setText(QStringLiteral(">"));
+        progressBar().setValue(0);
     }
 };
 
@@ -65,8 +68,8 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            mainWindow().Memo1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(mainWindow().Memo1->viewport(), &event);
+                            letterArea().mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(letterArea().viewport(), &event);
 
     ASSERT_GE(captions.size(), 6) << captions.join(u',').toStdString();
     EXPECT_EQ(captions.mid(captions.size() - 5),
@@ -77,36 +80,35 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
 
 TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
 {
-    mainWindow().Memo1->setPlainText(textFromLetter(kQuoted));
+    letterArea().setPlainText(textFromLetter(kQuoted));
     int barWhileOpen = -1;
-    const auto messages =
-        answerMessageBoxes([] { mainWindow().smartJoin(); },
-                           [&barWhileOpen] { barWhileOpen = mainWindow().ProgressBar1->value(); });
+    const auto messages = answerMessageBoxes([] { mainWindow().smartJoin(); },
+                                             [&barWhileOpen] { barWhileOpen = progressBar().value(); });
     EXPECT_EQ(areaText(), kRebuilt);
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("這次整理了1行!!")});
     EXPECT_EQ(barWhileOpen, 100);
-    EXPECT_EQ(mainWindow().ProgressBar1->value(), 0);
+    EXPECT_EQ(progressBar().value(), 0);
 }
 
 TEST_F(SmartJoinMenu, UsesTheMarkerInTheField)
 {
-    mainWindow().Edit1->setText(QStringLiteral(" # "));
-    mainWindow().Memo1->setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
+    markerField().setText(QStringLiteral(" # "));
+    letterArea().setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
     answerMessageBoxes([] { mainWindow().smartJoin(); });
     EXPECT_EQ(areaText(), crlf("甲|乙"));
 }
 
 TEST_F(SmartJoinMenu, AutomaticRunGoesFromClipboardToClipboardSilently)
 {
-    mainWindow().Memo1->setPlainText(QStringLiteral("typed before"));
+    letterArea().setPlainText(QStringLiteral("typed before"));
     QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(kQuoted)));
     const auto messages = answerMessageBoxes([] { mainWindow().smartCleanAutomatically(); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), textFromLetter(crLfToLf(kRebuilt)));
-    EXPECT_TRUE(mainWindow().Memo1->document()->isEmpty());
-    EXPECT_FALSE(mainWindow().FAutoRunning);
+    EXPECT_TRUE(letterArea().document()->isEmpty());
+    EXPECT_FALSE(mainWindow().isRunningAutomatically());
     // The commands speak again afterwards.
-    mainWindow().Memo1->setPlainText(textFromLetter(kQuoted));
+    letterArea().setPlainText(textFromLetter(kQuoted));
     EXPECT_EQ(answerMessageBoxes([] { mainWindow().smartJoin(); }).size(), 1u);
 }
 
