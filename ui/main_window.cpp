@@ -316,7 +316,7 @@ void MainWindow::slideInOnFirstActivation()
         WindowSlide slide(this);
         // The slide starts from where start-up put the window, whatever the
         // window manager was doing with it as it activated it.
-        slide.settleAt(centredAt_);
+        slide.settleAt(centredPlace_.place());
         slideIn(slide);
     }
     slidIn_ = true;
@@ -375,11 +375,7 @@ AboutWindow &MainWindow::aboutWindow()
 
 void MainWindow::showEvent(QShowEvent *event)
 {
-    if (!placed_) {
-        placed_ = true;
-        centredAt_ = centreOfPrimaryScreenFor(this);
-        placeOuterTopLeft(this, centredAt_);
-    }
+    if (centredPlace_.firstShown(this)) placeOuterTopLeft(this, centredPlace_.place());
     QWidget::showEvent(event);
 }
 
@@ -388,11 +384,10 @@ void MainWindow::changeEvent(QEvent *event)
     // While an information window is open the minimize box does nothing
     // either; a window manager that minimized the two together gets both
     // back.
-    if (event->type() == QEvent::WindowStateChange && !isInputEnabled() &&
-        (windowState() & Qt::WindowMinimized)) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // (The first changes come while the window is being built, before its
+    // input gate exists.)
+    if (event->type() == QEvent::WindowStateChange && !isInputEnabled() && refuseMinimized(this, event))
         bringBackInformationWindow();
-    }
     QWidget::changeEvent(event);
 }
 

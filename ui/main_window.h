@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/letter_area.h"
+#include "ui/window_behaviour.h"
 
 #include "commands/letter_in_flight.h"
 #include "commands/pass_host.h"
@@ -106,8 +107,7 @@ private:
     QProgressBar *progressBar_ = nullptr;
     std::unique_ptr<InputGate> inputGate_;
     std::unique_ptr<OutsideCloseWatch> outsideClose_;
-    bool placed_ = false;
-    QPoint centredAt_; // outer top-left
+    CentredPlace centredPlace_;
     LetterInFlight inFlight_;
     AboutWindow *aboutWindow_ = nullptr;
     VersionWindow *versionWindow_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_behaviour.h"
+
 #include <QWidget>
 
 namespace lintara::ui {
@@ -46,10 +48,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool placed_ = false;
+    CentredPlace centredPlace_;
     QPoint place_; // outer top-left: where it is shown
     bool settling_ = false;
-    bool opened_ = false;
 };
 
 } // namespace lintara::ui
