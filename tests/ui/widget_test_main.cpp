@@ -22,6 +22,9 @@ lintara::ui::MainWindow &lintara::ui::testing::mainWindow() { return *theMainWin
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the cases (as ctest does when the program is built) needs no
+    // windows, nor a display to show them on.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     lintara::ui::LintaraApplication application(argc, argv);
     lintara::ui::MainWindow window;
     theMainWindow = &window;
