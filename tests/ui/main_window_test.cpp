@@ -36,31 +36,21 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::areaText;
 using testing::control;
 using testing::informationWindow;
 using testing::letterArea;
 using testing::mainWindow;
 using testing::markerField;
 using testing::progressBar;
+using testing::setArea;
 using testtext::crlf;
-
-std::string areaText() { return TextAreaLineList(&letterArea()).text(); }
-
-void setArea(const std::string &letter) { letterArea().setPlainText(textFromLetter(letter)); }
 
 void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        mainWindow().clearLetter();
-        markerField().setText(QStringLiteral(">"));
-        progressBar().setValue(0);
-    }
-};
+class MainWindowTest : public testing::MainWindowFixture {};
 
 TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 {

@@ -24,10 +24,12 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::areaText;
 using testing::letterArea;
 using testing::mainWindow;
 using testing::markerField;
 using testing::progressBar;
+using testing::setArea;
 using testtext::crlf;
 
 // A line the mail program cut at its column, a short genuine line, and a
@@ -45,17 +47,7 @@ const std::string kRebuilt =
          "春眠不覺曉，|"
          "處處聞啼鳥。");
 
-std::string areaText() { return TextAreaLineList(&letterArea()).text(); }
-
-class SmartJoinMenu : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        mainWindow().clearLetter();
-        markerField().setText(QStringLiteral(">"));
-        progressBar().setValue(0);
-    }
-};
+class SmartJoinMenu : public testing::MainWindowFixture {};
 
 TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
 {
@@ -80,7 +72,7 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
 
 TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
 {
-    letterArea().setPlainText(textFromLetter(kQuoted));
+    setArea(kQuoted);
     int barWhileOpen = -1;
     const auto messages = answerMessageBoxes([] { mainWindow().smartJoin(); },
                                              [&barWhileOpen] { barWhileOpen = progressBar().value(); });
@@ -93,7 +85,7 @@ TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
 TEST_F(SmartJoinMenu, UsesTheMarkerInTheField)
 {
     markerField().setText(QStringLiteral(" # "));
-    letterArea().setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
+    setArea(crlf("# 甲|# # 乙"));
     answerMessageBoxes([] { mainWindow().smartJoin(); });
     EXPECT_EQ(areaText(), crlf("甲|乙"));
 }
@@ -108,7 +100,7 @@ TEST_F(SmartJoinMenu, AutomaticRunGoesFromClipboardToClipboardSilently)
     EXPECT_TRUE(letterArea().document()->isEmpty());
     EXPECT_FALSE(mainWindow().isRunningAutomatically());
     // The commands speak again afterwards.
-    letterArea().setPlainText(textFromLetter(kQuoted));
+    setArea(kQuoted);
     EXPECT_EQ(answerMessageBoxes([] { mainWindow().smartJoin(); }).size(), 1u);
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace lintara::ui::testing {
 
 // The program's main window, made and shown by the test program as
@@ -37,6 +39,20 @@ template <typename Control = QWidget> Control &control(const QObject &window, co
 inline LetterArea &letterArea() { return control<LetterArea>(mainWindow(), "letterArea"); }
 inline QLineEdit &markerField() { return control<QLineEdit>(mainWindow(), "markerField"); }
 inline QProgressBar &progressBar() { return control<QProgressBar>(mainWindow(), "progressBar"); }
+
+// The letter in the main window's text area as the passes read it, CR LF
+// between its lines.
+std::string areaText();
+// Puts a letter (CR LF between its lines) in the main window's text area.
+void setArea(const std::string &letter);
+
+// For tests of the main window's commands: each starts with the text area
+// empty, the marker field at its first ">" and the bar at 0, whatever the
+// test before left.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+};
 
 // Runs `action`, which is expected to open message boxes; each box is
 // read and closed with Enter as soon as it is up. Returns the texts of the
