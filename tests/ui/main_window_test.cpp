@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/program_messages.h"
+#include "ui/slide_in.h"
 #include "ui/text_area_line_list.h"
 #include "ui/version_window.h"
 
@@ -395,6 +396,25 @@ TEST_F(MainWindowTest, AnErrorInAHandlerGoesToTheErrorBox)
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
+// Where the slide-in leaves a window whose centred top is `centredTop`: the
+// slide played on a window that only notes its top (slide_in_test checks
+// the moves).
+int slideInEnd(int centredTop)
+{
+    class NotedTop final : public SlidingWindow {
+    public:
+        explicit NotedTop(int top) : top_(top) {}
+        int top() const override { return top_; }
+        void setTop(int top) override { top_ = top; }
+        void pause() override {}
+
+    private:
+        int top_;
+    } window(centredTop);
+    slideIn(window);
+    return window.top();
+}
+
 TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
 {
     // The test program showed the window as start-up does.
@@ -402,12 +422,10 @@ TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize outer = mainWindow().frameGeometry().size();
     EXPECT_EQ(mainWindow().frameGeometry().left(), (screen.width() - outer.width()) / 2);
-    // It came down from above the screen and stopped near its centred top.
+    // It came down from above the screen and stopped where the slide-in
+    // stops for its centred top.
     const int centredTop = (screen.height() - outer.height()) / 2;
-    int expectedTop = -350;
-    for (int k = 0; expectedTop < centredTop - 20; ++k)
-        expectedTop += 30 * k;
-    EXPECT_EQ(mainWindow().frameGeometry().top(), expectedTop);
+    EXPECT_EQ(mainWindow().frameGeometry().top(), slideInEnd(centredTop));
 
     // A later activation leaves it where it is.
     mainWindow().move(mainWindow().x(), 150);
