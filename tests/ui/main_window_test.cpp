@@ -16,6 +16,8 @@
 #include "tests/support/test_files.h"
 #include "tests/support/test_text.h"
 
+#include "lintara_version.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -55,7 +57,8 @@ class MainWindowTest : public testing::MainWindowFixture {};
 
 TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 {
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Lintara v") + QLatin1StringView(kShortVersion) +
+                                              QStringLiteral("版(FreeWare)"));
     EXPECT_EQ(markerField().text(), QStringLiteral(">"));
     EXPECT_EQ(progressBar().value(), 0);
     EXPECT_EQ(mainWindow().size(), QSize(604, 404));
