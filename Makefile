@@ -39,7 +39,7 @@ test: format-check shellcheck layer-check build fuzz-build sanitize-build
 	@$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	@echo "== the core, lintara-clean and the widget tests under AddressSanitizer and UBSan =="
 	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-		ctest --test-dir $(ASAN_BUILD) -R '^((cleaning|commands|cli)_tests\.|(cli_pipe|ui)_tests$$)' --output-on-failure
+		ctest --test-dir $(ASAN_BUILD) -R '^((cleaning|commands|cli|ui)_tests\.|cli_pipe_tests$$)' --output-on-failure
 	@echo "== all tests =="
 	@ctest --test-dir $(BUILD) --output-on-failure
 

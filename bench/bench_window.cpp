@@ -4,8 +4,7 @@
 #include "bench/letter_generator.h"
 
 #include "ui/lintara_application.h"
-#include "ui/program_windows.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include "ui/letter_text.h"
 
@@ -23,7 +22,10 @@
 namespace {
 
 using namespace lintara;
-using ui::Form1;
+
+ui::MainWindow *mainWindow = nullptr;
+// The main window's text area, found by its name.
+QPlainTextEdit *letterArea = nullptr;
 
 const QString &letter(std::size_t megabytes)
 {
@@ -77,18 +79,18 @@ QPlainTextEdit *stockArea = nullptr;
 void PasteAndCopy(benchmark::State &state)
 {
     timeOnLetter(
-        state, [](const QString &text) { onClipboard(Form1->Memo1, text); },
+        state, [](const QString &text) { onClipboard(letterArea, text); },
         [] {
-            Form1->Memo1->paste();
-            Form1->Memo1->selectAll();
-            Form1->Memo1->copy();
+            letterArea->paste();
+            letterArea->selectAll();
+            letterArea->copy();
         });
 }
 
 void Paste(benchmark::State &state)
 {
     timeOnLetter(
-        state, [](const QString &text) { onClipboard(Form1->Memo1, text); }, [] { Form1->Memo1->paste(); });
+        state, [](const QString &text) { onClipboard(letterArea, text); }, [] { letterArea->paste(); });
 }
 
 void ToolkitPaste(benchmark::State &state)
@@ -101,14 +103,15 @@ void AutomaticRun(benchmark::State &state)
 {
     timeOnLetter(
         state, [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-        [] { Form1->Button9Click(); });
+        [] { mainWindow->cleanAutomatically(); });
 }
 
 void StripPassThroughWindow(benchmark::State &state)
 {
     BoxCloser closer;
     timeOnLetter(
-        state, [](const QString &text) { Form1->Memo1->setPlainText(text); }, [] { Form1->Button1Click(); });
+        state, [](const QString &text) { letterArea->setPlainText(text); },
+        [] { mainWindow->stripMarkers(); });
 }
 
 void JoinPassThroughWindow(benchmark::State &state)
@@ -117,10 +120,10 @@ void JoinPassThroughWindow(benchmark::State &state)
     timeOnLetter(
         state,
         [](const QString &text) {
-            Form1->Memo1->setPlainText(text);
-            Form1->Button1Click(); // joining works on a stripped letter
+            letterArea->setPlainText(text);
+            mainWindow->stripMarkers(); // joining works on a stripped letter
         },
-        [] { Form1->Button2Click(); });
+        [] { mainWindow->joinLines(); });
 }
 
 BENCHMARK(PasteAndCopy)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -141,19 +144,20 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     ui::LintaraApplication application(argc, argv);
-    ui::createProgramWindows();
-    Form1->show();
+    ui::MainWindow window;
+    mainWindow = &window;
+    letterArea = window.findChild<QPlainTextEdit *>(QStringLiteral("letterArea"));
+    window.show();
     QPlainTextEdit stock;
-    stock.setFont(Form1->Memo1->font());
+    stock.setFont(letterArea->font());
     stock.setLineWrapMode(QPlainTextEdit::NoWrap);
     stock.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     stock.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    stock.resize(Form1->Memo1->size());
+    stock.resize(letterArea->size());
     stock.show();
     stockArea = &stock;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ui::destroyProgramWindows();
     return 0;
 }

@@ -3,9 +3,9 @@
 #include "ui/clean_clipboard_command.h"
 #include "ui/clipboard_keeper_launch.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/platform_choice.h"
-#include "ui/program_windows.h"
-#include "ui/unit1.h"
+#include "ui/program_messages.h"
 #include "ui/window_icon.h"
 
 #include "lintara_version.h"
@@ -22,13 +22,16 @@ int main(int argc, char **argv)
     application.setWindowIcon(windowIcon());
     application.setDesktopFileName(QStringLiteral("lintara"));
     application.setApplicationVersion(QString::fromLatin1(lintara::kVersion));
-    createProgramWindows();
+    // The main window, not yet shown; its information windows wait for
+    // their first opening.
+    MainWindow window;
+    setMessageOwner(&window);
     // The first showing activates the window, which plays the slide-in.
-    Form1->show();
-    Form1->activateWindow();
+    window.show();
+    window.activateWindow();
     application.exec();
     // While the windows and the clipboard are still this program's.
     keepClipboardAfterQuit();
-    destroyProgramWindows();
+    setMessageOwner(nullptr);
     return 0;
 }

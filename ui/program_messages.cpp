@@ -1,5 +1,6 @@
 #include "ui/program_messages.h"
 
+#include "ui/window_behaviour.h"
 #include "ui/window_frame.h"
 
 #include <QApplication>
@@ -54,17 +55,14 @@ protected:
             }
             setFixedSize(sizeHint());
         }
-        centreOnPrimaryScreen(this);
+        if (centredPlace_.firstShown(this)) placeOuterTopLeft(this, centredPlace_.place());
     }
 
     bool event(QEvent *event) override
     {
         // Centred again once mapped: some window managers place a dialog
         // over its owner when they map it.
-        if (event->type() == QEvent::WindowActivate && !activated_) {
-            activated_ = true;
-            centreOnPrimaryScreen(this);
-        }
+        if (centredPlace_.firstActivated(this, event)) placeOuterTopLeft(this, centredPlace_.place());
         return QMessageBox::event(event);
     }
 
@@ -73,10 +71,7 @@ protected:
         // Minimized, the box would leave the program waiting with nothing
         // to answer on the screen (some window managers offer minimize on
         // every window, whatever the box asks for).
-        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-            activateWindow();
-        }
+        if (refuseMinimized(this, event)) activateWindow();
         QMessageBox::changeEvent(event);
     }
 
@@ -85,7 +80,7 @@ private:
     // title's text would be (where nothing, or only a border, is reported).
     int titleBarHeight() { return std::max(windowFrame(this).top(), QFontMetrics(titleFont()).height() + 8); }
 
-    bool activated_ = false;
+    CentredPlace centredPlace_;
 
 public:
     using QMessageBox::QMessageBox;

@@ -52,11 +52,17 @@ void SecondaryWindow::bringBack()
         activateWindow();
 }
 
+void SecondaryWindow::dismiss()
+{
+    setVisible(false);
+    emit closed();
+}
+
 void SecondaryWindow::changeEvent(QEvent *event)
 {
     // Minimized alone, the window would leave the main window waiting with
     // nothing on the screen to close; while it is open it stays up.
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) bringBack();
+    if (isVisible() && refuseMinimized(this, event)) bringBack();
     QWidget::changeEvent(event);
 }
 
@@ -69,12 +75,10 @@ bool SecondaryWindow::event(QEvent *event)
         settling_ = false;
         // The first time, the frame the window manager gives the window is
         // known only now.
-        if (!opened_) place_ = centreOfPrimaryScreenFor(this);
+        const bool first = centredPlace_.firstActivated(this, event);
+        if (first) place_ = centredPlace_.place();
         WindowMover(this).settleAt(place_);
-        if (!opened_) {
-            opened_ = true;
-            firstOpened();
-        }
+        if (first) firstOpened();
     }
     return QWidget::event(event);
 }
@@ -83,13 +87,13 @@ void SecondaryWindow::closeEvent(QCloseEvent *event)
 {
     // The window only ever hides; closing it from outside is the closing button.
     event->ignore();
-    runHandler([this] { closeByButton(); });
+    runHandler([this] { dismiss(); });
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        runHandler([this] { closeByButton(); });
+        runHandler([this] { dismiss(); });
         return;
     }
     QWidget::keyPressEvent(event);
@@ -100,10 +104,7 @@ void SecondaryWindow::showEvent(QShowEvent *event)
     // A window brought back from minimized stays where it is.
     if (event->spontaneous()) return QWidget::showEvent(event);
     // Centred the first time; afterwards wherever it was left.
-    if (!placed_) {
-        placed_ = true;
-        place_ = centreOfPrimaryScreenFor(this);
-    }
+    if (centredPlace_.firstShown(this)) place_ = centredPlace_.place();
     placeOuterTopLeft(this, place_);
     settling_ = parentWidget() != nullptr && parentWidget()->isVisible();
     QWidget::showEvent(event);

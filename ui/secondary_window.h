@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window_behaviour.h"
+
 #include <QWidget>
 
 namespace lintara::ui {
@@ -29,9 +31,13 @@ public:
     // the user has reached for the main window that waits for it.
     void bringBack();
 
+signals:
+    // The window has been closed (it only ever hides), whichever way.
+    void closed();
+
 protected:
-    // What the closing button does.
-    virtual void closeByButton() = 0;
+    // What the closing button does: hides the window and says so.
+    void dismiss();
     // The first time the user has the window in front of them.
     virtual void firstOpened() {}
 
@@ -42,10 +48,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool placed_ = false;
+    CentredPlace centredPlace_;
     QPoint place_; // outer top-left: where it is shown
     bool settling_ = false;
-    bool opened_ = false;
 };
 
 } // namespace lintara::ui

@@ -37,7 +37,7 @@ answer_with_enter() { # window id of a message box
 
 "$program" > "$scratch/lintara.log" 2>&1 &
 lintara=$!
-main=$(find_window "^Lintara v${LINTARA_VERSION%.*}")
+main=$(find_main_window)
 check "the main window appears" test -n "$main"
 check "the slide-in ends with the top at $slide_end" wait_until_slid_in "$main"
 
@@ -198,7 +198,7 @@ smart_reply="$(dirname "$0")/../data/smart-reply.out.txt"
 xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
 "$program" > /dev/null 2>&1 &
 lintara=$!
-main=$(find_window "^Lintara v1.3")
+main=$(find_main_window)
 wait_until_slid_in "$main"
 check "全自動用智慧整理 is chosen from the context menu" choose_smart_automatic_run
 xclip -selection clipboard -i < "$smart_letter" > /dev/null 2>&1
@@ -210,7 +210,7 @@ check "全自動 then 6.不搞了 ends Lintara after the restart" clean_and_quit
 check "after a restart, 全自動 still rebuilds the letter" wait_until 10 pastes "$smart_reply"
 "$program" > /dev/null 2>&1 &
 lintara=$!
-main=$(find_window "^Lintara v1.3")
+main=$(find_main_window)
 wait_until_slid_in "$main"
 check "全自動用智慧整理 is chosen again" choose_smart_automatic_run
 xclip -selection clipboard -i < "$demo" > /dev/null 2>&1

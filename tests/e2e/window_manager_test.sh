@@ -48,7 +48,7 @@ keeps_focus() { wait_until 5 holds_focus "$1" && keeps_for 1 holds_focus "$1"; }
 start_lintara() {
     "$program" >> "$scratch/lintara.log" 2>&1 &
     lintara=$!
-    main=$(find_window "^Lintara v${LINTARA_VERSION%.*}")
+    main=$(find_main_window)
 }
 
 stop_lintara() {

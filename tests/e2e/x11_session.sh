@@ -98,6 +98,11 @@ find_window() {
     xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1
 }
 
+# find_main_window: prints the id of Lintara's mapped main window, found by
+# its title, which names the version (ctest sets LINTARA_VERSION from
+# project()) by its major and minor numbers.
+find_main_window() { find_window "^Lintara v${LINTARA_VERSION%.*}"; }
+
 # No mapped window with that name is left.
 no_window_named() { ! xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -q .; }
 
@@ -228,7 +233,7 @@ has_quit() { ! kill -0 "$lintara" 2> /dev/null; }
 clean_and_quit() {
     "$1" > /dev/null 2>&1 &
     lintara=$!
-    main=$(find_window "^Lintara v${LINTARA_VERSION%.*}") || return 1
+    main=$(find_main_window) || return 1
     wait_until_slid_in "$main" || return 1
     xclip -selection clipboard -i < "$2" > /dev/null 2>&1
     click_at "$main" 385 16 # 全自動

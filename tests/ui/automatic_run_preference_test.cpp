@@ -2,8 +2,10 @@
 // runs with smart joining; the choice is kept in the user's settings file
 // for the next run, and is off until the user turns it on.
 
+#include "tests/ui/widget_test_support.h"
+
 #include "ui/clipboard_cleaning.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,9 @@
 
 namespace lintara::ui {
 namespace {
+
+using testing::letterArea;
+using testing::mainWindow;
 
 const QString kEntry = QStringLiteral("全自動用智慧整理");
 // A line the mail program cut at its column and a poem: the classic run
@@ -63,8 +68,8 @@ SeenEntry openMenuAtEntry(bool choose)
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            Form1->Memo1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(Form1->Memo1->viewport(), &event);
+                            letterArea().mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(letterArea().viewport(), &event);
     return seen;
 }
 
@@ -79,7 +84,7 @@ bool entryIsChecked()
 QString automaticRun()
 {
     QGuiApplication::clipboard()->setText(kLetter);
-    Form1->Button9Click();
+    mainWindow().cleanAutomatically();
     return QGuiApplication::clipboard()->text();
 }
 
@@ -89,7 +94,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(settingsFile());
-        Form1->Button4Click();
+        mainWindow().clearLetter();
         ASSERT_NE(cleanClipboardText(kLetter, Joining::Smart).text,
                   cleanClipboardText(kLetter, Joining::Classic).text);
     }

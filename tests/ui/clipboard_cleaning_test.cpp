@@ -2,9 +2,11 @@
 // for each letter it gives what 全自動 and 智慧全自動 leave on the clipboard,
 // on the letters where the window and lintara-clean part ways too.
 
+#include "tests/ui/widget_test_support.h"
+
 #include "ui/clipboard_cleaning.h"
 
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +15,8 @@
 
 namespace lintara::ui {
 namespace {
+
+using testing::mainWindow;
 
 struct Letter {
     const char *name;
@@ -24,9 +28,9 @@ QString windowRun(const QString &letter, Joining joining)
 {
     QGuiApplication::clipboard()->setText(letter);
     if (joining == Joining::Smart)
-        Form1->SmartAutoClick();
+        mainWindow().smartCleanAutomatically();
     else
-        Form1->Button9Click();
+        mainWindow().cleanAutomatically();
     return QGuiApplication::clipboard()->text();
 }
 

@@ -4,12 +4,13 @@
 // Noto CJK faces only, and both). The face the set-up should give the
 // windows' Ming-style text is the first argument.
 
+#include "tests/ui/widget_test_support.h"
+
+#include "ui/about_window.h"
 #include "ui/lintara_application.h"
-#include "ui/program_windows.h"
+#include "ui/main_window.h"
 #include "ui/stacked_label.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -25,20 +26,26 @@
 namespace lintara::ui {
 namespace {
 
+using testing::control;
+using testing::mainWindow;
+
 std::string expectedFace;
+MainWindow *theMainWindow = nullptr;
 
 std::string text(const QString &string) { return string.toStdString(); }
 
 TEST(FontFit, TheSetUpGivesTheWindowsTheFaceItOffers)
 {
-    EXPECT_EQ(text(QFontInfo(Form1->Button6->font()).family()), expectedFace);
-    EXPECT_EQ(text(QFontInfo(Form1->Label1->font()).family()), expectedFace);
+    EXPECT_EQ(text(QFontInfo(control(mainWindow(), "pasteButton").font()).family()), expectedFace);
+    EXPECT_EQ(text(QFontInfo(control(mainWindow(), "markerLabel").font()).family()), expectedFace);
 }
 
 TEST(FontFit, EveryButtonCaptionFitsInsideItsButton)
 {
-    for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(&aboutWindow()),
-                            static_cast<QWidget *>(&versionWindow())}) {
+    AboutWindow about;
+    VersionWindow version;
+    for (QWidget *window : {static_cast<QWidget *>(&mainWindow()), static_cast<QWidget *>(&about),
+                            static_cast<QWidget *>(&version)}) {
         for (const QPushButton *button : window->findChildren<QPushButton *>()) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -57,7 +64,7 @@ TEST(FontFit, EveryButtonCaptionFitsInsideItsButton)
 
 TEST(FontFit, TheMarkerLabelShowsBothOfItsLinesWhole)
 {
-    const auto *label = qobject_cast<const StackedLabel *>(Form1->Label1);
+    const auto *label = mainWindow().findChild<const StackedLabel *>(QStringLiteral("markerLabel"));
     ASSERT_NE(label, nullptr);
     const auto lines = label->lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -74,7 +81,7 @@ TEST(FontFit, TheMarkerLabelShowsBothOfItsLinesWhole)
 
 TEST(FontFit, TheAboutWindowsLabelsFitBesideTheirButtons)
 {
-    TForm2 &about = aboutWindow();
+    const AboutWindow about;
     for (const QLabel *label : about.findChildren<QLabel *>()) {
         if (label->text().isEmpty()) continue; // the picture
         EXPECT_TRUE(about.rect().contains(label->geometry())) << text(label->text());
@@ -87,6 +94,9 @@ TEST(FontFit, TheAboutWindowsLabelsFitBesideTheirButtons)
 }
 
 } // namespace
+
+MainWindow &testing::mainWindow() { return *theMainWindow; }
+
 } // namespace lintara::ui
 
 int main(int argc, char **argv)
@@ -94,8 +104,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (argc > 1) lintara::ui::expectedFace = argv[1];
     lintara::ui::LintaraApplication application(argc, argv);
-    lintara::ui::createProgramWindows();
-    const int result = RUN_ALL_TESTS();
-    lintara::ui::destroyProgramWindows();
-    return result;
+    lintara::ui::MainWindow window;
+    lintara::ui::theMainWindow = &window;
+    return RUN_ALL_TESTS();
 }

@@ -2,11 +2,11 @@
 
 #include "tests/ui/widget_test_support.h"
 
+#include "ui/about_window.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/program_resources.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,129 +21,149 @@
 namespace lintara::ui {
 namespace {
 
+using testing::control;
+using testing::informationWindow;
+using testing::mainWindow;
 using testing::OpenedAddresses;
+
+AboutWindow &about() { return *informationWindow<AboutWindow>(); }
+VersionWindow &version() { return *informationWindow<VersionWindow>(); }
 
 class InformationWindows : public ::testing::Test {
 protected:
     void TearDown() override
     {
         // Whatever a test left open, give the main window back.
-        if (Form2 != nullptr && Form2->isVisible()) Form2->Button1Click();
-        if (Form3 != nullptr && Form3->isVisible()) Form3->Button2Click();
+        for (SecondaryWindow *window : mainWindow().findChildren<SecondaryWindow *>())
+            if (window->isVisible()) window->close();
     }
 };
 
 TEST_F(InformationWindows, EachLinkClickAsksForOneOpening)
 {
     OpenedAddresses desktop;
-    Form1->Image1Click();
-    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-    QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+    mainWindow().showAboutWindow();
+    QTest::mouseClick(&control(about(), "siteButton"), Qt::LeftButton);
+    QTest::mouseClick(&control(about(), "siteButton"), Qt::LeftButton);
+    QTest::mouseClick(&control(about(), "mailButton"), Qt::LeftButton);
     ASSERT_EQ(desktop.opened.size(), 3u);
     EXPECT_EQ(desktop.opened[0], QUrl(SiteAddress));
     EXPECT_EQ(desktop.opened[1], QUrl(SiteAddress));
     EXPECT_EQ(desktop.opened[2], QUrl(MailAddress));
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
+    EXPECT_TRUE(about().isVisible());
+    EXPECT_FALSE(mainWindow().isInputEnabled());
 
     // The captions repeat the addresses.
-    EXPECT_EQ(Form2->Button2->text(), SiteAddress);
-    EXPECT_EQ(QStringLiteral("mailto:") + Form2->Button3->text().mid(QStringLiteral("E-Mail: ").size()),
+    EXPECT_EQ(control<QPushButton>(about(), "siteButton").text(), SiteAddress);
+    EXPECT_EQ(QStringLiteral("mailto:") +
+                  control<QPushButton>(about(), "mailButton").text().mid(QStringLiteral("E-Mail: ").size()),
               MailAddress);
     EXPECT_TRUE(MailAddress.startsWith(QStringLiteral("mailto:")));
 }
 
-TEST_F(InformationWindows, AboutWindowIsBuiltWhenFirstOpened)
-{
-    // As in a fresh start, where the window does not exist yet.
-    delete Form2;
-    Form2 = nullptr;
-    Form1->Image1Click();
-    ASSERT_NE(Form2, nullptr);
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
-    EXPECT_EQ(Form2->parentWidget(), Form1);
-    EXPECT_EQ(Form2->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
-    EXPECT_FALSE(Form2->Image1->pixmap().isNull());
+// Each information window is built when it is first opened, belongs to
+// the main window, and is the same window at every later opening.
+struct FirstOpening {
+    const char *name;
+    void (MainWindow::*open)();
+    // What the window holds as it comes up for the first time.
+    void (*checkContents)(SecondaryWindow &window);
+};
 
-    TForm2 *const built = Form2;
-    QTest::keyClick(Form2->Button1, Qt::Key_Return);
-    EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->Image1Click();
-    EXPECT_EQ(Form2, built);
-    EXPECT_TRUE(Form2->isVisible());
+class InformationWindowFirstOpening : public ::testing::TestWithParam<FirstOpening> {};
+
+TEST_P(InformationWindowFirstOpening, BuildsTheWindowOnceForItsOwner)
+{
+    const FirstOpening &opening = GetParam();
+    // A main window of its own, as in a fresh start.
+    MainWindow owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(owner.findChildren<SecondaryWindow *>().isEmpty()) << "built before it was opened";
+
+    (owner.*opening.open)();
+    const QList<SecondaryWindow *> built = owner.findChildren<SecondaryWindow *>();
+    ASSERT_EQ(built.size(), 1);
+    SecondaryWindow &window = *built.front();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(owner.isInputEnabled());
+    EXPECT_EQ(window.parentWidget(), &owner);
+    EXPECT_EQ(window.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(window.focusWidget(), &control(window, "closeButton"));
+    opening.checkContents(window);
+
+    QTest::keyClick(&control(window, "closeButton"), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(owner.isInputEnabled());
+    (owner.*opening.open)();
+    EXPECT_EQ(owner.findChildren<SecondaryWindow *>(), built);
+    EXPECT_TRUE(window.isVisible());
+    window.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , InformationWindowFirstOpening,
+    ::testing::Values(FirstOpening{"About", &MainWindow::showAboutWindow,
+                                   [](SecondaryWindow &window) {
+                                       EXPECT_FALSE(control<PictureBox>(window, "picture").pixmap().isNull());
+                                   }},
+                      FirstOpening{"Version", &MainWindow::showVersionWindow,
+                                   [](SecondaryWindow &window) {
+                                       EXPECT_EQ(control<QTabWidget>(window, "pages").currentWidget(),
+                                                 &control(window, "versionPage"));
+                                       const QString notes =
+                                           control<QPlainTextEdit>(window, "versionNotes").toPlainText();
+                                       EXPECT_EQ(notes,
+                                                 resourceText(QStringLiteral(":/lintara/version_notes.txt")));
+                                       EXPECT_FALSE(notes.isEmpty());
+                                       EXPECT_EQ(control<QPlainTextEdit>(window, "usageText").toPlainText(),
+                                                 resourceText(QStringLiteral(":/lintara/usage.txt")));
+                                   }}),
+    [](const ::testing::TestParamInfo<FirstOpening> &info) { return std::string(info.param.name); });
 
 TEST_F(InformationWindows, AboutWindowOpensWhereItWasLeftWithItsClosingButtonFocused)
 {
-    Form1->Image1Click();
-    Form2->move(Form2->x() + 40, Form2->y() + 30);
-    const QPoint moved = Form2->pos();
-    Form2->Button2->setFocus();
-    QTest::keyClick(Form2, Qt::Key_Escape);
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showAboutWindow();
+    about().move(about().x() + 40, about().y() + 30);
+    const QPoint moved = about().pos();
+    control(about(), "siteButton").setFocus();
+    QTest::keyClick(&about(), Qt::Key_Escape);
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    const QPoint mainPlace = Form1->pos();
+    const QPoint mainPlace = mainWindow().pos();
     for (int round = 0; round < 5; ++round) {
-        Form1->Image1Click();
-        EXPECT_EQ(Form2->pos(), moved);
-        EXPECT_EQ(Form2->focusWidget(), Form2->Button1);
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        mainWindow().showAboutWindow();
+        EXPECT_EQ(about().pos(), moved);
+        EXPECT_EQ(about().focusWidget(), &control(about(), "closeButton"));
+        QTest::mouseClick(&control(about(), "closeButton"), Qt::LeftButton);
     }
-    EXPECT_TRUE(Form1->isInputEnabled());
-    EXPECT_EQ(Form1->pos(), mainPlace);
-    EXPECT_FALSE(Form2->Image1->pixmap().isNull());
-}
-
-TEST_F(InformationWindows, VersionWindowIsBuiltWhenFirstOpened)
-{
-    // As in a fresh start, where the window does not exist yet.
-    delete Form3;
-    Form3 = nullptr;
-    Form1->Button8Click();
-    ASSERT_NE(Form3, nullptr);
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
-    EXPECT_EQ(Form3->parentWidget(), Form1);
-    EXPECT_EQ(Form3->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
-    EXPECT_EQ(Form3->focusWidget(), Form3->Button2);
-    EXPECT_EQ(Form3->Memo1->toPlainText(), resourceText(QStringLiteral(":/lintara/version_notes.txt")));
-    EXPECT_EQ(Form3->Memo2->toPlainText(), resourceText(QStringLiteral(":/lintara/usage.txt")));
-    EXPECT_FALSE(Form3->Memo1->toPlainText().isEmpty());
-
-    // Built once: a second opening shows the same window.
-    TForm3 *const built = Form3;
-    QTest::keyClick(Form3->Button2, Qt::Key_Return);
-    EXPECT_TRUE(Form1->isInputEnabled());
-    Form1->Button8Click();
-    EXPECT_EQ(Form3, built);
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
+    EXPECT_EQ(mainWindow().pos(), mainPlace);
+    EXPECT_FALSE(control<PictureBox>(about(), "picture").pixmap().isNull());
 }
 
 TEST_F(InformationWindows, VersionWindowKeepsItsPageAndScrollPosition)
 {
-    Form1->Button8Click();
-    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet1);
-    Form3->PageControl1->setCurrentWidget(Form3->TabSheet2);
-    QScrollBar *scroll = Form3->Memo2->verticalScrollBar();
+    mainWindow().showVersionWindow();
+    EXPECT_EQ(control<QTabWidget>(version(), "pages").currentWidget(), &control(version(), "versionPage"));
+    control<QTabWidget>(version(), "pages").setCurrentWidget(&control(version(), "usagePage"));
+    QScrollBar *scroll = control<QPlainTextEdit>(version(), "usageText").verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0) << "the usage text should be longer than its page";
     scroll->setValue(scroll->maximum() / 2);
     const int position = scroll->value();
-    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-    EXPECT_TRUE(Form1->isInputEnabled());
+    QTest::mouseClick(&control(version(), "closeButton"), Qt::LeftButton);
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    Form1->Button8Click();
-    EXPECT_EQ(Form3->PageControl1->currentWidget(), Form3->TabSheet2);
+    mainWindow().showVersionWindow();
+    EXPECT_EQ(control<QTabWidget>(version(), "pages").currentWidget(), &control(version(), "usagePage"));
     EXPECT_EQ(scroll->value(), position);
 }
 
 TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 {
-    Form1->Button8Click();
-    for (QPlainTextEdit *area : {Form3->Memo1, Form3->Memo2}) {
+    mainWindow().showVersionWindow();
+    for (QPlainTextEdit *area : {&control<QPlainTextEdit>(version(), "versionNotes"),
+                                 &control<QPlainTextEdit>(version(), "usageText")}) {
         const QString before = area->toPlainText();
         area->setFocus();
         QTest::keyClicks(area, QStringLiteral("xyz"));
@@ -159,32 +179,32 @@ TEST_F(InformationWindows, TextsCanBeCopiedButNotChanged)
 
 TEST_F(InformationWindows, EnterOnTheFocusedClosingButtonCloses)
 {
-    Form1->Image1Click();
-    QTest::keyClick(Form2->Button1, Qt::Key_Return);
-    EXPECT_FALSE(Form2->isVisible());
-    Form1->Button8Click();
-    Form3->Button2->setFocus();
-    QTest::keyClick(Form3->Button2, Qt::Key_Return);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showAboutWindow();
+    QTest::keyClick(&control(about(), "closeButton"), Qt::Key_Return);
+    EXPECT_FALSE(about().isVisible());
+    mainWindow().showVersionWindow();
+    control(version(), "closeButton").setFocus();
+    QTest::keyClick(&control(version(), "closeButton"), Qt::Key_Return);
+    EXPECT_FALSE(version().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 }
 
 TEST_F(InformationWindows, AnyWayOfClosingGivesTheMainWindowBack)
 {
-    Form1->Button8Click();
-    QTest::keyClick(Form3, Qt::Key_Escape);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showVersionWindow();
+    QTest::keyClick(&version(), Qt::Key_Escape);
+    EXPECT_FALSE(version().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    Form1->Button8Click();
-    Form3->close(); // as Alt+F4 or the window manager would
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showVersionWindow();
+    version().close(); // as Alt+F4 or the window manager would
+    EXPECT_FALSE(version().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
-    Form1->Image1Click();
-    Form2->close();
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showAboutWindow();
+    about().close();
+    EXPECT_FALSE(about().isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 }
 
 } // namespace

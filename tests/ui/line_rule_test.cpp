@@ -4,7 +4,7 @@
 
 #include "tests/ui/widget_test_support.h"
 
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include "cli/filter.h"
 
@@ -18,6 +18,8 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::mainWindow;
+using testing::markerField;
 
 const QString kLong = QStringLiteral("這一行很長這一行很長");
 
@@ -37,10 +39,10 @@ TEST(LineRule, TheWindowAndTheFilterGiveTheSameLetter)
         {"a byte-order mark hides no marker", QStringLiteral("\uFEFF> > 短\n> ") + kLong},
         {"one further on is a character", QStringLiteral("> ") + kLong + QStringLiteral("\n\uFEFF> 短\n")},
     };
-    Form1->Edit1->setText(QStringLiteral(">"));
+    markerField().setText(QStringLiteral(">"));
     for (const auto &c : cases) {
         QGuiApplication::clipboard()->setText(c.letter);
-        answerMessageBoxes([] { Form1->Button9Click(); });
+        answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
         const std::string window = QGuiApplication::clipboard()->text().toStdString();
 
         const std::string input = c.letter.toStdString();

@@ -2,18 +2,21 @@
 
 #include "tests/ui/widget_test_support.h"
 
+#include "ui/about_window.h"
 #include "ui/letter_text.h"
 #include "ui/lintara_application.h"
+#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/program_messages.h"
+#include "ui/slide_in.h"
 #include "ui/text_area_line_list.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/version_window.h"
 
 #include "tests/reference/reference_passes.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_text.h"
+
+#include "lintara_version.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,69 +39,65 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::areaText;
+using testing::control;
+using testing::informationWindow;
+using testing::letterArea;
+using testing::mainWindow;
+using testing::markerField;
+using testing::progressBar;
+using testing::setArea;
 using testtext::crlf;
-
-std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
-
-void setArea(const std::string &letter) { Form1->Memo1->setPlainText(textFromLetter(letter)); }
 
 void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-class MainWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Form1->Button4Click();
-        Form1->Edit1->setText(QStringLiteral(">"));
-        Form1->ProgressBar1->setValue(0);
-    }
-};
+class MainWindowTest : public testing::MainWindowFixture {};
 
-TEST_F(MainWindow, StartsEmptyWithItsCaptionAndMarker)
+TEST_F(MainWindowTest, StartsEmptyWithItsCaptionAndMarker)
 {
-    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Lintara v1.3版(FreeWare)"));
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(">"));
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
-    EXPECT_EQ(Form1->size(), QSize(604, 404));
-    EXPECT_EQ(DemoText, testtext::demoLetterFile());
-    EXPECT_EQ(Form1->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Lintara v") + QLatin1StringView(kShortVersion) +
+                                              QStringLiteral("版(FreeWare)"));
+    EXPECT_EQ(markerField().text(), QStringLiteral(">"));
+    EXPECT_EQ(progressBar().value(), 0);
+    EXPECT_EQ(mainWindow().size(), QSize(604, 404));
+    EXPECT_EQ(letterArea().lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
-TEST_F(MainWindow, DemonstrationLetterIsAppended)
+TEST_F(MainWindowTest, DemonstrationLetterIsAppended)
 {
-    TextAreaLineList lines(Form1->Memo1);
-    Form1->Button7Click();
+    TextAreaLineList lines(&letterArea());
+    mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
     EXPECT_EQ(lines.line(21), "");
     EXPECT_TRUE(areaText().ends_with("\r\n\r\n"));
-    Form1->Button7Click();
+    mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 44);
 
     setArea("typed");
-    Form1->Button7Click();
+    mainWindow().appendDemoLetter();
     EXPECT_EQ(lines.count(), 22);
-    EXPECT_EQ(areaText(), "typed\r\n" + DemoText);
+    EXPECT_EQ(areaText(), "typed\r\n" + testtext::demoLetterFile());
 }
 
-TEST_F(MainWindow, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
+TEST_F(MainWindowTest, PasteReplacesTheSelectionAndIgnoresAnEmptyClipboard)
 {
     setArea("abcdef");
-    QTextCursor cursor = Form1->Memo1->textCursor();
+    QTextCursor cursor = letterArea().textCursor();
     cursor.setPosition(2);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
-    Form1->Memo1->setTextCursor(cursor);
+    letterArea().setTextCursor(cursor);
     setClipboard(QStringLiteral("中\n文"));
-    Form1->Button6Click();
+    mainWindow().pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 
     QGuiApplication::clipboard()->clear();
-    Form1->Button6Click();
+    mainWindow().pasteLetter();
     EXPECT_EQ(areaText(), "ab中\r\n文ef");
 }
 
-TEST_F(MainWindow, WhatLooksLikeALineIsALine)
+TEST_F(MainWindowTest, WhatLooksLikeALineIsALine)
 {
     // The automatic run reads the clipboard itself; it must see the lines a
     // paste into the area gives.
@@ -109,49 +108,48 @@ TEST_F(MainWindow, WhatLooksLikeALineIsALine)
         QStringLiteral("中\u00A0文😀"),
     };
     for (const QString &text : pasted) {
-        Form1->Button4Click();
+        mainWindow().clearLetter();
         setClipboard(text);
-        Form1->Button6Click();
+        mainWindow().pasteLetter();
         EXPECT_EQ(areaText(), letterFromText(asPastedLines(text))) << text.toStdString();
     }
-    Form1->Button4Click();
-    QTest::keyClicks(Form1->Memo1, QStringLiteral("> a"));
-    QTest::keyClick(Form1->Memo1, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(Form1->Memo1, QStringLiteral("> b"));
+    mainWindow().clearLetter();
+    QTest::keyClicks(&letterArea(), QStringLiteral("> a"));
+    QTest::keyClick(&letterArea(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&letterArea(), QStringLiteral("> b"));
     EXPECT_EQ(areaText(), "> a\r\n> b");
 }
 
-TEST_F(MainWindow, CopyLeavesAllSelectedAndSaysSoOnce)
+TEST_F(MainWindowTest, CopyLeavesAllSelectedAndSaysSoOnce)
 {
     setArea(crlf("第一行|第二行\u00A0"));
-    const auto texts = answerMessageBoxes([] { Form1->Button3Click(); });
+    const auto texts = answerMessageBoxes([] { mainWindow().copyLetter(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("已經複製到剪貼簿了,到新信件中按下 Ctrl+V 吧!!"));
-    EXPECT_EQ(Form1->Memo1->textCursor().selectedText().size(),
-              Form1->Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(letterArea().textCursor().selectedText().size(), letterArea().document()->characterCount() - 1);
     EXPECT_EQ(clipboardText(), QStringLiteral("第一行\n第二行\u00A0")); // the no-break space stays one
 }
 
-TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
+TEST_F(MainWindowTest, StrippingReportsAndResetsTheBarAfterTheBox)
 {
-    Form1->Button7Click();
+    mainWindow().appendDemoLetter();
     int barWhileOpen = -1;
-    const auto texts = answerMessageBoxes([] { Form1->Button1Click(); },
-                                          [&] { barWhileOpen = Form1->ProgressBar1->value(); });
+    const auto texts = answerMessageBoxes([] { mainWindow().stripMarkers(); },
+                                          [&] { barWhileOpen = progressBar().value(); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("總共吃了42個 '>'"));
     EXPECT_EQ(barWhileOpen, 100);
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
-    EXPECT_EQ(Form1->Memo1->textCursor().position(), Form1->Memo1->document()->characterCount() - 1);
+    EXPECT_EQ(progressBar().value(), 0);
+    EXPECT_EQ(letterArea().textCursor().position(), letterArea().document()->characterCount() - 1);
 
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }),
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了1行!!")});
-    EXPECT_EQ(Form1->FJoinedCount, 1);
+    EXPECT_EQ(mainWindow().joinedLineCount(), 1);
     // The caret stands where the joined line was removed: the start of line 14.
-    EXPECT_EQ(Form1->Memo1->textCursor().blockNumber(), 14);
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }),
+    EXPECT_EQ(letterArea().textCursor().blockNumber(), 14);
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }),
               std::vector<QString>{QStringLiteral("這次整理了0行!!")});
-    EXPECT_EQ(Form1->FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().joinedLineCount(), 0);
 }
 
 // What resting the pointer on a control shows: the help event goes to the
@@ -160,7 +158,7 @@ TEST_F(MainWindow, StrippingReportsAndResetsTheBarAfterTheBox)
 QString hintShownFor(QWidget *control)
 {
     const QString nothing = QStringLiteral("(nothing shown)");
-    QToolTip::showText(Form1->mapToGlobal(QPoint(1, 1)), nothing, Form1);
+    QToolTip::showText(mainWindow().mapToGlobal(QPoint(1, 1)), nothing, &mainWindow());
     const QPoint middle = control->rect().center();
     QHelpEvent resting(QEvent::ToolTip, middle, control->mapToGlobal(middle));
     QApplication::sendEvent(control, &resting);
@@ -169,7 +167,7 @@ QString hintShownFor(QWidget *control)
     return shown == nothing ? QString() : shown;
 }
 
-TEST_F(MainWindow, HintsAndTabOrder)
+TEST_F(MainWindowTest, HintsAndTabOrder)
 {
     // The hint each control shows. The picture shows the window's hint; the
     // text area, the marker field, its label and the panel show none, not
@@ -178,45 +176,53 @@ TEST_F(MainWindow, HintsAndTabOrder)
         QWidget *control;
         const char *hint;
     } hints[] = {
-        {Form1->Button6, "就是把E-mail的文章貼到這兒嘛"},
-        {Form1->Button1, "幫你除掉回信時所產生的\">\"符號"},
-        {Form1->Button2, "讓段落分明,越按越簡潔ㄛ~~"},
-        {Form1->Button3, "就是幫你按了Ctrl+C嘛"},
-        {Form1->Button4, "畫面清空,再處理其它ㄌㄡ"},
-        {Form1->Button5, "結束程式"},
-        {Form1->Button9, "會自動從步驟1做到步驟5"},
-        {Form1->Button7, "秀個笑話來試試"},
-        {Form1->Button8, "看看使用說明~~"},
-        {Form1->ProgressBar1, "完成率"},
-        {Form1->Image1, "Who am i??"},
-        {Form1->Memo1, ""},
-        {Form1->Edit1, ""},
-        {Form1->Label1, ""},
-        {Form1->Panel1, ""},
+        {&control(mainWindow(), "pasteButton"), "就是把E-mail的文章貼到這兒嘛"},
+        {&control(mainWindow(), "stripButton"), "幫你除掉回信時所產生的\">\"符號"},
+        {&control(mainWindow(), "joinButton"), "讓段落分明,越按越簡潔ㄛ~~"},
+        {&control(mainWindow(), "copyButton"), "就是幫你按了Ctrl+C嘛"},
+        {&control(mainWindow(), "clearButton"), "畫面清空,再處理其它ㄌㄡ"},
+        {&control(mainWindow(), "quitButton"), "結束程式"},
+        {&control(mainWindow(), "automaticButton"), "會自動從步驟1做到步驟5"},
+        {&control(mainWindow(), "demoButton"), "秀個笑話來試試"},
+        {&control(mainWindow(), "versionButton"), "看看使用說明~~"},
+        {&progressBar(), "完成率"},
+        {&control(mainWindow(), "picture"), "Who am i??"},
+        {&letterArea(), ""},
+        {&markerField(), ""},
+        {&control(mainWindow(), "markerLabel"), ""},
+        {&control(mainWindow(), "buttonPanel"), ""},
     };
     for (const auto &h : hints)
         EXPECT_EQ(hintShownFor(h.control).toStdString(), h.hint);
 
-    const QWidget *order[] = {Form1->Memo1,   Form1->Button6, Form1->Button4, Form1->Button5,
-                              Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button7,
-                              Form1->Button8, Form1->Button9, Form1->Edit1};
+    const QWidget *order[] = {&letterArea(),
+                              &control(mainWindow(), "pasteButton"),
+                              &control(mainWindow(), "clearButton"),
+                              &control(mainWindow(), "quitButton"),
+                              &control(mainWindow(), "stripButton"),
+                              &control(mainWindow(), "joinButton"),
+                              &control(mainWindow(), "copyButton"),
+                              &control(mainWindow(), "demoButton"),
+                              &control(mainWindow(), "versionButton"),
+                              &control(mainWindow(), "automaticButton"),
+                              &markerField()};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(Form1))
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(&mainWindow()))
             next = next->nextInFocusChain();
         EXPECT_EQ(next, order[i + 1]) << "after control " << i;
     }
 }
 
-TEST_F(MainWindow, TabLeavesTheTextAreaForTheButtons)
+TEST_F(MainWindowTest, TabLeavesTheTextAreaForTheButtons)
 {
-    Form1->Memo1->setFocus();
-    QTest::keyClick(Form1->Memo1, Qt::Key_Tab);
+    letterArea().setFocus();
+    QTest::keyClick(&letterArea(), Qt::Key_Tab);
     EXPECT_EQ(areaText(), "");
-    EXPECT_EQ(Form1->focusWidget(), Form1->Button6);
+    EXPECT_EQ(mainWindow().focusWidget(), &control(mainWindow(), "pasteButton"));
 }
 
-TEST_F(MainWindow, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
+TEST_F(MainWindowTest, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const QString &text : {QStringLiteral("這次整理了0行!!"), QString(300, QChar(0x5B57))}) {
@@ -235,28 +241,28 @@ TEST_F(MainWindow, MessageBoxStandsInTheMiddleAndWrapsAtHalfTheScreen)
     }
 }
 
-TEST_F(MainWindow, ClearKeepsTheMarkerField)
+TEST_F(MainWindowTest, ClearKeepsTheMarkerField)
 {
-    Form1->Edit1->setText(QStringLiteral("#"));
+    markerField().setText(QStringLiteral("#"));
     setArea("abc");
-    Form1->Button4Click();
+    mainWindow().clearLetter();
     EXPECT_EQ(areaText(), "");
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("#"));
+    EXPECT_EQ(markerField().text(), QStringLiteral("#"));
 }
 
-TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
+TEST_F(MainWindowTest, AutomaticRunCleansTheClipboardSilently)
 {
     // The letter as "4.Copy全文" copies it right after "示範文件" on an empty area.
-    Form1->Button7Click();
-    answerMessageBoxes([] { Form1->Button3Click(); });
+    mainWindow().appendDemoLetter();
+    answerMessageBoxes([] { mainWindow().copyLetter(); });
     setArea("typed text goes");
 
-    const auto texts = answerMessageBoxes([] { Form1->Button9Click(); });
+    const auto texts = answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(areaText(), "");
-    EXPECT_FALSE(Form1->FAutoRunning);
-    EXPECT_EQ(Form1->FJoinedCount, 0);
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+    EXPECT_FALSE(mainWindow().isRunningAutomatically());
+    EXPECT_EQ(mainWindow().joinedLineCount(), 0);
+    EXPECT_EQ(progressBar().value(), 0);
 
     // The area held the letter and the empty line after it: the cleaned
     // letter with one more line break.
@@ -264,14 +270,14 @@ TEST_F(MainWindow, AutomaticRunCleansTheClipboardSilently)
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // A second run finds nothing more to do.
-    answerMessageBoxes([] { Form1->Button9Click(); });
+    answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     EXPECT_EQ(clipboardText().toStdString(), expected);
 
     // And the commands speak again afterwards.
-    EXPECT_EQ(answerMessageBoxes([] { Form1->Button2Click(); }).size(), 1u);
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().joinLines(); }).size(), 1u);
 }
 
-TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
+TEST_F(MainWindowTest, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
 {
     const std::string longLine(1'000'000, 'x');
     const struct {
@@ -296,9 +302,9 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
              QStringLiteral("> 尾巴")},
     };
     for (const auto &c : cases) {
-        Form1->Edit1->setText(c.marker);
+        markerField().setText(c.marker);
         setClipboard(c.clipboard);
-        answerMessageBoxes([] { Form1->Button9Click(); });
+        answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
         // What the run must give: the step-by-step passes over a text area
         // of its own into which the same text was pasted.
         LetterArea area(nullptr);
@@ -311,78 +317,79 @@ TEST_F(MainWindow, AutomaticRunUsesTheMarkerFieldAndLosesNothingOfHostileText)
     }
 }
 
-TEST_F(MainWindow, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
+TEST_F(MainWindowTest, AutomaticRunEndsWithAJoiningPassThatJoinsNothing)
 {
     // Stripped: a long line, two blank lines and a short line, which takes
     // three passes to climb onto the long line.
     setClipboard(QStringLiteral("> > 這一行很長這一行很長\n>\n>\n> 尾巴"));
     std::vector<int> bar;
-    const auto connection = QObject::connect(Form1->ProgressBar1, &QProgressBar::valueChanged,
+    const auto connection = QObject::connect(&progressBar(), &QProgressBar::valueChanged,
                                              [&bar](int percent) { bar.push_back(percent); });
-    answerMessageBoxes([] { Form1->Button9Click(); });
+    answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     QObject::disconnect(connection);
 
     EXPECT_EQ(clipboardText(), QStringLiteral("這一行很長這一行很長尾巴\n"));
-    EXPECT_EQ(Form1->FJoinedCount, 0);
+    EXPECT_EQ(mainWindow().joinedLineCount(), 0);
     // The stripping pass and the first joining pass over the four lines,
     // then the pass over the one line left, which joins nothing.
     EXPECT_EQ(bar, (std::vector<int>{25, 50, 75, 100, 0, 25, 50, 75, 100, 0, 100, 0}));
 }
 
-TEST_F(MainWindow, AutomaticRunTakesAHundredMegabyteLetter)
+TEST_F(MainWindowTest, AutomaticRunTakesAHundredMegabyteLetter)
 {
     // The demonstration letter over and over: each copy cleans as it does
     // alone (it begins and ends with an empty line, and an empty line is
     // never joined), so the cleaned letter is the cleaned copies in a row.
+    const std::string demo = testtext::demoLetterFile();
     const std::string cleanedDemo = testtext::cleanedDemoLetterFile();
     std::string letter;
     std::string cleaned;
     letter.reserve(101'000'000);
     cleaned.reserve(101'000'000);
     while (letter.size() < 100'000'000) {
-        letter += DemoText;
+        letter += demo;
         cleaned += cleanedDemo;
     }
     setClipboard(textFromLetter(letter));
-    answerMessageBoxes([] { Form1->Button9Click(); });
+    answerMessageBoxes([] { mainWindow().cleanAutomatically(); });
     // Not EXPECT_EQ: a failure would print two hundred megabytes.
     EXPECT_TRUE(clipboardText().toStdString() == cleaned) << "the clipboard does not hold the cleaned letter";
     EXPECT_EQ(areaText(), "");
 }
 
-TEST_F(MainWindow, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
+TEST_F(MainWindowTest, InformationWindowsBlockTheMainWindowWithoutGreyingIt)
 {
-    const QPoint place = Form1->pos();
+    const QPoint place = mainWindow().pos();
     for (int round = 0; round < 3; ++round) {
-        Form1->Image1Click();
-        Form1->showMinimized(); // the minimize box does nothing either
-        EXPECT_FALSE(Form1->isMinimized());
-        EXPECT_TRUE(Form2->isVisible());
-        EXPECT_FALSE(Form1->isInputEnabled());
-        EXPECT_TRUE(Form1->Button7->isEnabled()); // not greyed, its own state untouched
-        QTest::mouseClick(Form1->Button7, Qt::LeftButton);
-        QTest::keyClicks(Form1->Memo1, QStringLiteral("typed"));
+        mainWindow().showAboutWindow();
+        mainWindow().showMinimized(); // the minimize box does nothing either
+        EXPECT_FALSE(mainWindow().isMinimized());
+        EXPECT_TRUE(informationWindow<AboutWindow>()->isVisible());
+        EXPECT_FALSE(mainWindow().isInputEnabled());
+        EXPECT_TRUE(control(mainWindow(), "demoButton").isEnabled()); // not greyed, its own state untouched
+        QTest::mouseClick(&control(mainWindow(), "demoButton"), Qt::LeftButton);
+        QTest::keyClicks(&letterArea(), QStringLiteral("typed"));
         EXPECT_EQ(areaText(), "") << "the main window took input while blocked";
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        EXPECT_FALSE(Form2->isVisible());
-        EXPECT_TRUE(Form1->isInputEnabled());
+        QTest::mouseClick(&control(*informationWindow<AboutWindow>(), "closeButton"), Qt::LeftButton);
+        EXPECT_FALSE(informationWindow<AboutWindow>()->isVisible());
+        EXPECT_TRUE(mainWindow().isInputEnabled());
     }
 
-    Form1->Button8Click();
-    EXPECT_TRUE(Form3->isVisible());
-    EXPECT_FALSE(Form1->isInputEnabled());
-    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_TRUE(Form1->isInputEnabled());
+    mainWindow().showVersionWindow();
+    EXPECT_TRUE(informationWindow<VersionWindow>()->isVisible());
+    EXPECT_FALSE(mainWindow().isInputEnabled());
+    QTest::mouseClick(&control(*informationWindow<VersionWindow>(), "closeButton"), Qt::LeftButton);
+    EXPECT_FALSE(informationWindow<VersionWindow>()->isVisible());
+    EXPECT_TRUE(mainWindow().isInputEnabled());
 
     // And the main window takes input again, in its place.
-    QTest::mouseClick(Form1->Button7, Qt::LeftButton);
-    EXPECT_EQ(TextAreaLineList(Form1->Memo1).count(), 22);
-    EXPECT_EQ(Form1->pos(), place);
-    EXPECT_TRUE(Form1->isVisible());
+    QTest::mouseClick(&control(mainWindow(), "demoButton"), Qt::LeftButton);
+    EXPECT_EQ(TextAreaLineList(&letterArea()).count(), 22);
+    EXPECT_EQ(mainWindow().pos(), place);
+    EXPECT_TRUE(mainWindow().isVisible());
 }
 
-TEST_F(MainWindow, AnErrorInAHandlerGoesToTheErrorBox)
+TEST_F(MainWindowTest, AnErrorInAHandlerGoesToTheErrorBox)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     const auto texts = answerMessageBoxes(
@@ -392,27 +399,44 @@ TEST_F(MainWindow, AnErrorInAHandlerGoesToTheErrorBox)
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
-TEST_F(MainWindow, SlidesInOnItsFirstActivationOnly)
+// Where the slide-in leaves a window whose centred top is `centredTop`: the
+// slide played on a window that only notes its top (slide_in_test checks
+// the moves).
+int slideInEnd(int centredTop)
+{
+    class NotedTop final : public SlidingWindow {
+    public:
+        explicit NotedTop(int top) : top_(top) {}
+        int top() const override { return top_; }
+        void setTop(int top) override { top_ = top; }
+        void pause() override {}
+
+    private:
+        int top_;
+    } window(centredTop);
+    slideIn(window);
+    return window.top();
+}
+
+TEST_F(MainWindowTest, SlidesInOnItsFirstActivationOnly)
 {
     // The test program showed the window as start-up does.
-    ASSERT_EQ(Form1->FSlidIn, 1);
+    ASSERT_TRUE(mainWindow().hasSlidIn());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = Form1->frameGeometry().size();
-    EXPECT_EQ(Form1->frameGeometry().left(), (screen.width() - outer.width()) / 2);
-    // It came down from above the screen and stopped near its centred top.
+    const QSize outer = mainWindow().frameGeometry().size();
+    EXPECT_EQ(mainWindow().frameGeometry().left(), (screen.width() - outer.width()) / 2);
+    // It came down from above the screen and stopped where the slide-in
+    // stops for its centred top.
     const int centredTop = (screen.height() - outer.height()) / 2;
-    int expectedTop = -350;
-    for (int k = 0; expectedTop < centredTop - 20; ++k)
-        expectedTop += 30 * k;
-    EXPECT_EQ(Form1->frameGeometry().top(), expectedTop);
+    EXPECT_EQ(mainWindow().frameGeometry().top(), slideInEnd(centredTop));
 
     // A later activation leaves it where it is.
-    Form1->move(Form1->x(), 150);
-    Form1->Image1Click();
-    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-    QApplication::setActiveWindow(Form1);
+    mainWindow().move(mainWindow().x(), 150);
+    mainWindow().showAboutWindow();
+    QTest::mouseClick(&control(*informationWindow<AboutWindow>(), "closeButton"), Qt::LeftButton);
+    QApplication::setActiveWindow(&mainWindow());
     QTest::qWait(20);
-    EXPECT_EQ(Form1->frameGeometry().top(), 150);
+    EXPECT_EQ(mainWindow().frameGeometry().top(), 150);
 }
 
 } // namespace

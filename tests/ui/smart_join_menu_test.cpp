@@ -2,8 +2,8 @@
 // area's letter, "智慧全自動" from clipboard to clipboard.
 
 #include "tests/ui/widget_test_support.h"
+#include "ui/main_window.h"
 #include "ui/text_area_line_list.h"
-#include "ui/unit1.h"
 
 #include "ui/letter_text.h"
 
@@ -24,6 +24,12 @@ namespace lintara::ui {
 namespace {
 
 using testing::answerMessageBoxes;
+using testing::areaText;
+using testing::letterArea;
+using testing::mainWindow;
+using testing::markerField;
+using testing::progressBar;
+using testing::setArea;
 using testtext::crlf;
 
 // A line the mail program cut at its column, a short genuine line, and a
@@ -41,17 +47,7 @@ const std::string kRebuilt =
          "春眠不覺曉，|"
          "處處聞啼鳥。");
 
-std::string areaText() { return TextAreaLineList(Form1->Memo1).text(); }
-
-class SmartJoinMenu : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Form1->Button4Click();
-        Form1->Edit1->setText(QStringLiteral(">"));
-        Form1->ProgressBar1->setValue(0);
-    }
-};
+class SmartJoinMenu : public testing::MainWindowFixture {};
 
 TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
 {
@@ -64,8 +60,8 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
         menu->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            Form1->Memo1->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(Form1->Memo1->viewport(), &event);
+                            letterArea().mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(letterArea().viewport(), &event);
 
     ASSERT_GE(captions.size(), 6) << captions.join(u',').toStdString();
     EXPECT_EQ(captions.mid(captions.size() - 5),
@@ -76,36 +72,36 @@ TEST_F(SmartJoinMenu, ComesBelowTheToolkitsOwnEntries)
 
 TEST_F(SmartJoinMenu, RebuildsTheAreasLetterAndSaysHowManyLinesItJoined)
 {
-    Form1->Memo1->setPlainText(textFromLetter(kQuoted));
+    setArea(kQuoted);
     int barWhileOpen = -1;
-    const auto messages = answerMessageBoxes(
-        [] { Form1->SmartJoinClick(); }, [&barWhileOpen] { barWhileOpen = Form1->ProgressBar1->value(); });
+    const auto messages = answerMessageBoxes([] { mainWindow().smartJoin(); },
+                                             [&barWhileOpen] { barWhileOpen = progressBar().value(); });
     EXPECT_EQ(areaText(), kRebuilt);
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("這次整理了1行!!")});
     EXPECT_EQ(barWhileOpen, 100);
-    EXPECT_EQ(Form1->ProgressBar1->value(), 0);
+    EXPECT_EQ(progressBar().value(), 0);
 }
 
 TEST_F(SmartJoinMenu, UsesTheMarkerInTheField)
 {
-    Form1->Edit1->setText(QStringLiteral(" # "));
-    Form1->Memo1->setPlainText(textFromLetter(crlf("# 甲|# # 乙")));
-    answerMessageBoxes([] { Form1->SmartJoinClick(); });
+    markerField().setText(QStringLiteral(" # "));
+    setArea(crlf("# 甲|# # 乙"));
+    answerMessageBoxes([] { mainWindow().smartJoin(); });
     EXPECT_EQ(areaText(), crlf("甲|乙"));
 }
 
 TEST_F(SmartJoinMenu, AutomaticRunGoesFromClipboardToClipboardSilently)
 {
-    Form1->Memo1->setPlainText(QStringLiteral("typed before"));
+    letterArea().setPlainText(QStringLiteral("typed before"));
     QGuiApplication::clipboard()->setText(textFromLetter(crLfToLf(kQuoted)));
-    const auto messages = answerMessageBoxes([] { Form1->SmartAutoClick(); });
+    const auto messages = answerMessageBoxes([] { mainWindow().smartCleanAutomatically(); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), textFromLetter(crLfToLf(kRebuilt)));
-    EXPECT_TRUE(Form1->Memo1->document()->isEmpty());
-    EXPECT_FALSE(Form1->FAutoRunning);
+    EXPECT_TRUE(letterArea().document()->isEmpty());
+    EXPECT_FALSE(mainWindow().isRunningAutomatically());
     // The commands speak again afterwards.
-    Form1->Memo1->setPlainText(textFromLetter(kQuoted));
-    EXPECT_EQ(answerMessageBoxes([] { Form1->SmartJoinClick(); }).size(), 1u);
+    setArea(kQuoted);
+    EXPECT_EQ(answerMessageBoxes([] { mainWindow().smartJoin(); }).size(), 1u);
 }
 
 } // namespace

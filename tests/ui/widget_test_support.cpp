@@ -1,5 +1,8 @@
 #include "tests/ui/widget_test_support.h"
 
+#include "ui/letter_text.h"
+#include "ui/text_area_line_list.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -7,6 +10,17 @@
 #include <QTimer>
 
 namespace lintara::ui::testing {
+
+std::string areaText() { return TextAreaLineList(&letterArea()).text(); }
+
+void setArea(const std::string &letter) { letterArea().setPlainText(textFromLetter(letter)); }
+
+void MainWindowFixture::SetUp()
+{
+    mainWindow().clearLetter();
+    markerField().setText(QStringLiteral(">"));
+    progressBar().setValue(0);
+}
 
 std::vector<QString> answerMessageBoxes(const std::function<void()> &action,
                                         const std::function<void()> &whileOpen)
