@@ -139,8 +139,6 @@ void placeOuterTopLeft(QWidget *window, QPoint place)
     placeClientArea(window, place + QPoint(frame.left(), frame.top()));
 }
 
-void centreOnPrimaryScreen(QWidget *window) { placeOuterTopLeft(window, centreOfPrimaryScreenFor(window)); }
-
 QPoint outerTopLeft(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();

@@ -32,9 +32,6 @@ QPoint centreOfPrimaryScreenFor(QWidget *window);
 // shown; a shown one is moved with WindowMover.
 void placeOuterTopLeft(QWidget *window, QPoint place);
 
-// Both: the window in the middle of the primary screen.
-void centreOnPrimaryScreen(QWidget *window);
-
 // Where a window's outer top-left corner (frame included) really is on the
 // screen now. On X11 the server is asked, so that a place a window manager
 // refused or changed is read back as it is.
