@@ -74,19 +74,39 @@ private:
 
 class SmartJoiner {
 public:
-    SmartJoiner(std::string_view marker, std::size_t pieceCount) : marker_(marker), pieceCount_(pieceCount) {}
+    // Every line and its unit: `EveryLine::Kept` gives each line a unit of
+    // its own, even where nothing can join it (a reference for tests).
+    enum class EveryLine { MayGoUnitless, Kept };
+
+    SmartJoiner(std::string_view marker, std::size_t pieceCount,
+                EveryLine everyLine = EveryLine::MayGoUnitless)
+        : marker_(marker), pieceCount_(pieceCount), keepEveryLine_(everyLine == EveryLine::Kept)
+    {
+    }
+
+    // The lines of the letter it last rebuilt.
+    std::size_t outputLines() const { return outputLines_; }
 
     // The first reading of a letter, or a reading of the rebuilt letter
     // again, whose line map is wanted only if it joins something.
     enum class Reading { First, Again };
 
     // Rebuilds `letter` over itself. A joiner can read one letter after
-    // another, keeping its memory.
-    SmartJoinResult run(std::string &letter, Reading reading)
+    // another, keeping its memory. A reading again of the joiner's own
+    // output maps its lines through `previousMap`, the map of the letter it
+    // was rebuilt from, in place: the result's map then stays empty, and
+    // `previousMap` holds the first outputLines() entries of the new map
+    // (the rest are stale).
+    SmartJoinResult run(std::string &letter, Reading reading,
+                        std::vector<std::int64_t> *previousMap = nullptr)
     {
         const bool rebuiltWithFinalLineBreak = finalLineBreak_;
+        // The records of a reading that left lines without units are not one
+        // per output line: its output is read as any letter.
+        const bool recordsPerLine = unitlessLines_ == 0;
         restart(letter);
-        if (reading == Reading::First || !readOwnOutput(rebuiltWithFinalLineBreak)) parse();
+        if (reading == Reading::First || !recordsPerLine || !readOwnOutput(rebuiltWithFinalLineBreak))
+            parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
         // Every level gets its pass, even after one that joined nothing: a
         // reply that did not need re-wrapping at its own column says nothing
@@ -112,7 +132,7 @@ public:
         // when it is read again): it is not written again.
         if (counts_.total() == 0 && deepest_ == 0 && separatorsToWiden_ == 0 && linesWithTrailingBlanks_ == 0)
             return unchanged(letter, reading);
-        return build(letter);
+        return build(letter, reading == Reading::Again ? previousMap : nullptr);
     }
 
 private:
@@ -130,6 +150,7 @@ private:
         deepest_ = 0;
         counts_ = {};
         joinedAtDepth_ = 0;
+        unitlessLines_ = 0;
     }
 
     // One sweep over the lines: every line becomes a unit with its facts. A
@@ -149,7 +170,8 @@ private:
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         std::vector<PieceFacts> found(pieces.size());
         runInParallel(pieces.size(), [&](std::size_t k) {
-            found[k] = readLines(letter_, pieces[k], units_.data(), prefixLength_.data());
+            found[k] = readLines(letter_, pieces[k], units_.data(), prefixLength_.data(),
+                                 keepEveryLine_ ? nullptr : glue_.data());
         });
 
         int longSoftLines = 0;
@@ -163,9 +185,31 @@ private:
             separatorsToWiden_ += piece.separatorsToWiden;
             linesWithTrailingBlanks_ += piece.linesWithTrailingBlanks;
             indentedLines_ += piece.indentedLines;
+            unitlessLines_ += piece.unitlessLines;
             evidence_.merge(piece.evidence);
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
+        if (unitlessLines_ > 0) gatherUnits();
+    }
+
+    // Moves the units of a letter with unitless lines together, in order,
+    // marking each one that follows such lines.
+    void gatherUnits()
+    {
+        std::size_t kept = 0;
+        bool afterUnitless = false;
+        for (std::size_t line = 0; line < units_.size(); ++line) {
+            if (glue_[line] & kGlueUnitless) {
+                afterUnitless = true;
+                continue;
+            }
+            Unit &u = units_[line];
+            if (afterUnitless) u.flags |= kAfterUnitlessLines;
+            afterUnitless = false;
+            if (kept != line) units_[kept] = u;
+            ++kept;
+        }
+        units_.shrink(kept);
     }
 
     // Reads smart joining's own output, rebuilt from the letter whose
@@ -270,16 +314,22 @@ private:
         for (std::size_t i = 1; i < count; ++i) {
             const Unit &a = units_[i - 1];
             inSignature = nextSignatureState(inSignature, a);
-            const Boundary x{i >= 2 ? &units_[i - 2] : nullptr,
+            if (followsUnitlessLines(units_[i])) continue;
+            const Boundary x{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr,
                              a,
                              units_[i],
-                             i + 1 < count ? &units_[i + 1] : nullptr,
+                             i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr,
                              false,
                              false,
                              inSignature};
             if (!visit(x)) return;
         }
     }
+
+    // Lines without units stand right before u: u and the unit before it are
+    // not neighbours. (Those lines are plain, so a neighbour of none stands
+    // for them in every rule.)
+    static bool followsUnitlessLines(const Unit &u) { return (u.flags & kAfterUnitlessLines) != 0; }
 
     // A signature runs from its separator to the next blank line.
     static bool nextSignatureState(bool inSignature, const Unit &u)
@@ -446,15 +496,15 @@ private:
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
-            const Unit *c = i + 1 < count ? &units_[i + 1] : nullptr;
+            const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
             const Boundary x{
                 haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
-            Decision decision = decide(level, x);
+            Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
             before = a;
-            haveBefore = true;
+            haveBefore = !followsUnitlessLines(b);
             a = b;
             inSignature = nextSignatureState(inSignature, b);
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
@@ -499,17 +549,18 @@ private:
             const Boundary x{haveBefore ? &before : nullptr,
                              a,
                              b,
-                             i + 1 < count ? &units_[i + 1] : nullptr,
+                             i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr,
                              false,
                              false,
                              inSignature};
             const std::uint8_t glue = widthGlue(letterFacts_, a, b, false);
-            const bool joins = !((a.flags | b.flags) & kBlank) && b.depth <= a.depth && !inSignature &&
-                               !startsBlockHere(x) && !endsBlockHere(x) &&
+            const bool joins = !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) &&
+                               b.depth <= a.depth && !inSignature && !startsBlockHere(x) &&
+                               !endsBlockHere(x) &&
                                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
                                !joinReadsAsQuote(units_[kept - 1], b, glue);
             before = a;
-            haveBefore = true;
+            haveBefore = !followsUnitlessLines(b);
             a = b;
             inSignature = nextSignatureState(inSignature, b);
             if (!joins) {
@@ -597,9 +648,22 @@ private:
     // `following` is the unit after u, or none when u is the last.
     void rereadEnd(Unit &u, const Unit *following) const
     {
-        const std::int64_t lastLine = (following != nullptr ? following->firstLine : lineCount_) - 1;
-        const std::size_t lastEnd =
-            following != nullptr ? following->lineStart - kLineBreak.size() : contentEnd_;
+        std::int64_t lastLine = (following != nullptr ? following->firstLine : lineCount_) - 1;
+        std::size_t lastEnd = following != nullptr ? following->lineStart - kLineBreak.size() : contentEnd_;
+        // Unitless lines between: the unit ends before the first of them.
+        // (A run of joins ends long before such lines, so this is not
+        // expected; it is right all the same.)
+        if (following != nullptr && followsUnitlessLines(*following)) {
+            std::size_t start = u.lineStart;
+            for (std::int64_t line = u.firstLine;; ++line) {
+                lastEnd = findLineBreak(text_, start);
+                if (glue_[static_cast<std::size_t>(line) + 1] & kGlueUnitless) {
+                    lastLine = line;
+                    break;
+                }
+                start = lastEnd + kLineBreak.size();
+            }
+        }
         readJoinedEnd(letter_, u, lastLine, lastEnd);
         u.flags &= ~kStale;
     }
@@ -620,14 +684,22 @@ private:
     // most one space for a CR LF), so the writing never overtakes the
     // reading. A large letter is written in pieces on all cores, each over
     // its own stretch of the input, and the pieces are then moved together.
-    SmartJoinResult build(std::string &letter)
+    SmartJoinResult build(std::string &letter, std::vector<std::int64_t> *previousMap)
     {
         SmartJoinResult result;
         result.joins = counts_;
         const std::size_t count = units_.size();
-        result.firstInputLine.reserve(count);
-        adviseHugePages(result.firstInputLine.data(), count * sizeof(std::int64_t));
-        result.firstInputLine.resize(count);
+        const std::size_t outputLines = count + static_cast<std::size_t>(unitlessLines_);
+        outputLines_ = outputLines;
+        std::int64_t *map = nullptr;
+        if (previousMap != nullptr) {
+            map = previousMap->data();
+        } else {
+            result.firstInputLine.reserve(outputLines);
+            adviseHugePages(result.firstInputLine.data(), outputLines * sizeof(std::int64_t));
+            result.firstInputLine.resize(outputLines);
+            map = result.firstInputLine.data();
+        }
         // The rebuilt letter is written over the input, except when a bare
         // "--" comes out as "-- ": then the output can be longer than the
         // input, and goes to a buffer of its own, in one piece.
@@ -638,10 +710,26 @@ private:
         const std::size_t pieces = std::min(separatorsToWiden_ > 0 ? std::size_t{1} : pieceCount_, count);
         std::vector<std::size_t> pieceEnd(pieces);
         const auto firstUnitOf = [&](std::size_t piece) { return count / pieces * piece; };
+        // Each piece's first output line: its first unit's, after the units
+        // and the unitless lines before it.
+        std::vector<std::size_t> firstOutputLine(pieces);
+        for (std::size_t k = 0; k < pieces; ++k)
+            firstOutputLine[k] = firstUnitOf(k);
+        if (unitlessLines_ > 0) {
+            std::size_t unitless = 0;
+            std::size_t line = 0;
+            for (std::size_t k = 0; k < pieces; ++k) {
+                for (const std::size_t first = units_[firstUnitOf(k)].firstLine; line < first; ++line)
+                    unitless += (glue_[line] & kGlueUnitless) ? 1 : 0;
+                firstOutputLine[k] += unitless;
+            }
+        }
         runInParallel(pieces, [&](std::size_t k) {
             const std::size_t to = k + 1 < pieces ? firstUnitOf(k + 1) : count;
-            pieceEnd[k] = buildUnits(firstUnitOf(k), to, out, result.firstInputLine.data());
+            pieceEnd[k] = buildUnits(firstUnitOf(k), to, out, previousMap == nullptr ? map : nullptr,
+                                     firstOutputLine[k]);
         });
+        if (previousMap != nullptr) mapThroughPrevious(map);
         // Piece k starts at its first unit's input line, right after the
         // CR LF that ends the line before, which is its separator.
         std::size_t written = pieces > 0 ? pieceEnd[0] : 0;
@@ -663,21 +751,28 @@ private:
     // Writes units [from, to) over their own input, from the offset of the
     // first one's first line (where the letter's first unit starts at 0,
     // every other starts right after a CR LF, which stays as the separator).
-    // Returns the end of what it wrote.
-    std::size_t buildUnits(std::size_t from, std::size_t to, char *out, std::int64_t *firstInputLine) const
+    // Returns the end of what it wrote. With `map`, map[outputLine] is set
+    // to the output line's first input line, from `firstOutputLine` on.
+    std::size_t buildUnits(std::size_t from, std::size_t to, char *out, std::int64_t *map,
+                           std::size_t firstOutputLine) const
     {
         std::size_t written = units_[from].lineStart;
         std::size_t start = units_[from].lineStart;
         std::int64_t line = units_[from].firstLine;
+        std::size_t outputLine = firstOutputLine;
+        const auto mapTo = [&](std::int64_t inputLine) {
+            if (map != nullptr) map[outputLine++] = inputLine;
+        };
         for (std::size_t i = from; i < to; ++i) {
             const Unit &u = units_[i];
             const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
-            firstInputLine[i] = u.firstLine;
+            mapTo(u.firstLine);
             if (i > from) {
                 out[written++] = '\r';
                 out[written++] = '\n';
             }
-            const std::size_t lineOutStart = written;
+            std::size_t lineOutStart = written;
+            bool unitWritten = false;
             // Where the unit ends is known from the next one; only the lines
             // inside it are looked for.
             const std::size_t unitEnd =
@@ -685,6 +780,20 @@ private:
             for (; line < end; ++line) {
                 const std::size_t lineEnd = line + 1 == end ? unitEnd : findLineBreak(text_, start);
                 const std::size_t bodyBegin = letter_.bodyBegin(line, start, lineEnd);
+                // Unitless lines after the unit's own: each is an output line
+                // of its own, as it came less its quote prefix.
+                if (glue_[static_cast<std::size_t>(line)] & kGlueUnitless) {
+                    if (!unitWritten) written = finishOutputLine(out, lineOutStart, written, u);
+                    unitWritten = true;
+                    mapTo(line);
+                    out[written++] = '\r';
+                    out[written++] = '\n';
+                    lineOutStart = written;
+                    std::memmove(out + written, text_.data() + bodyBegin, lineEnd - bodyBegin);
+                    written += lineEnd - bodyBegin;
+                    start = lineEnd + kLineBreak.size();
+                    continue;
+                }
                 if (line > u.firstLine) {
                     const std::uint8_t glue = glue_[static_cast<std::size_t>(line)];
                     if (glue & kGlueTrim) {
@@ -697,14 +806,39 @@ private:
                 written += lineEnd - bodyBegin;
                 start = lineEnd + kLineBreak.size();
             }
-            // The output line's trailing blanks go, also bytes of an
-            // ill-formed letter that only form a full-width space across a
-            // join: read again, they would be blanks of its own.
-            written = withoutTrailingBlanks(out, lineOutStart, written);
-            // Mail programs find a signature by its separator with its
-            // space: "-- ".
-            if (u.flags & kSignatureSeparator) out[written++] = ' ';
+            if (!unitWritten) written = finishOutputLine(out, lineOutStart, written, u);
         }
+        return written;
+    }
+
+    // Maps each output line to the input line of the letter read before
+    // this one, over that letter's own map: in order, since output line i is
+    // made of input line i or later, whose entry is then still unchanged.
+    void mapThroughPrevious(std::int64_t *map) const
+    {
+        std::size_t outputLine = 0;
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            const Unit &u = units_[i];
+            map[outputLine++] = map[u.firstLine];
+            if (unitlessLines_ == 0) continue;
+            const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
+            for (std::int64_t line = u.firstLine + 1; line < end; ++line)
+                if (glue_[static_cast<std::size_t>(line)] & kGlueUnitless)
+                    map[outputLine++] = map[static_cast<std::size_t>(line)];
+        }
+    }
+
+    // The end of the output line of `u`, out[lineOutStart, written).
+    static std::size_t finishOutputLine(char *out, std::size_t lineOutStart, std::size_t written,
+                                        const Unit &u)
+    {
+        // The output line's trailing blanks go, also bytes of an ill-formed
+        // letter that only form a full-width space across a join: read
+        // again, they would be blanks of its own.
+        written = withoutTrailingBlanks(out, lineOutStart, written);
+        // Mail programs find a signature by its separator with its space:
+        // "-- ".
+        if (u.flags & kSignatureSeparator) out[written++] = ' ';
         return written;
     }
 
@@ -743,6 +877,12 @@ private:
     std::int64_t deepest_ = 0;
     // Bit d: a pass joined lines quoted d times (d below 32).
     std::uint32_t joinedAtDepth_ = 0;
+    // Lines the parse left without a unit, glued kGlueUnitless.
+    std::int64_t unitlessLines_ = 0;
+    std::size_t outputLines_ = 0;
+    // Every line gets its unit: the reference the unitless lines are
+    // tested against.
+    bool keepEveryLine_ = false;
     SmartJoinCounts counts_;
 };
 
@@ -768,10 +908,13 @@ SmartJoinResult smartJoinOneReading(std::string letter, std::string_view marker,
     return SmartJoiner(marker, pieces).run(letter, SmartJoiner::Reading::First);
 }
 
-SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces)
+namespace {
+
+SmartJoinResult smartJoinReadings(std::string letter, std::string_view marker, std::size_t pieces,
+                                  SmartJoiner::EveryLine everyLine)
 {
     const bool finalLineBreak = letter.ends_with(kLineBreak);
-    SmartJoiner joiner(marker, pieces);
+    SmartJoiner joiner(marker, pieces, everyLine);
     SmartJoinResult result = joiner.run(letter, SmartJoiner::Reading::First);
     // A person who presses the button twice must see no change the second
     // time, but the passes alone do not promise it: read afresh, with its
@@ -779,22 +922,34 @@ SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, s
     // (a rebuilt line is the widest, say). So it is read again, as a letter
     // of its own, until a reading joins nothing: most letters need one more
     // reading, none in practice more than two.
+    std::vector<std::int64_t> &map = result.firstInputLine;
     for (int reading = 1; reading < kMaxReadings; ++reading) {
-        SmartJoinResult again = joiner.run(result.text, SmartJoiner::Reading::Again);
+        const std::size_t previousLines = map.size();
+        SmartJoinResult again = joiner.run(result.text, SmartJoiner::Reading::Again, &map);
         result.text = std::move(again.text);
         if (again.joins.total() == 0) break;
+        std::size_t lines = joiner.outputLines();
         // A last line that came out empty ("> " alone) reads, the next time,
         // as the final line break; it is a line of its own all the same.
-        if (!finalLineBreak && result.text.ends_with(kLineBreak))
-            again.firstInputLine.push_back(static_cast<std::int64_t>(result.firstInputLine.size()) - 1);
-        for (std::int64_t &first : again.firstInputLine)
-            first = result.firstInputLine[static_cast<std::size_t>(first)];
-        result.firstInputLine = std::move(again.firstInputLine);
+        if (!finalLineBreak && result.text.ends_with(kLineBreak)) map[lines++] = map[previousLines - 1];
+        map.resize(lines);
         result.joins.width += again.joins.width;
         result.joins.strongEvidence += again.joins.strongEvidence;
         result.joins.flowed += again.joins.flowed;
     }
     return result;
+}
+
+} // namespace
+
+SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces)
+{
+    return smartJoinReadings(std::move(letter), marker, pieces, SmartJoiner::EveryLine::MayGoUnitless);
+}
+
+SmartJoinResult smartJoinKeepingEveryLine(std::string letter, std::string_view marker, std::size_t pieces)
+{
+    return smartJoinReadings(std::move(letter), marker, pieces, SmartJoiner::EveryLine::Kept);
 }
 
 } // namespace lintara

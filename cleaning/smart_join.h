@@ -63,6 +63,12 @@ SmartJoinResult smartJoinInPlace(std::string letter, std::string_view marker);
 // deeper, where the letter read afresh shows the break as a wrap.
 SmartJoinResult smartJoinInPieces(std::string letter, std::string_view marker, std::size_t pieces);
 
+// The same, with a record kept for every line, also for the lines in a long
+// run of short plain lines that nothing can join (which the functions above
+// leave without one, so that a letter of millions of them needs no record
+// of each). Gives the same result: the reference for tests of that saving.
+SmartJoinResult smartJoinKeepingEveryLine(std::string letter, std::string_view marker, std::size_t pieces);
+
 // One reading of the letter, without reading the rebuilt letter again for
 // a fixed point: the quote levels alone decide, so no line joins a deeper
 // quoted one. For tests of the passes.

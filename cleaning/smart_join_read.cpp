@@ -391,9 +391,58 @@ void readBody(Unit &u, std::string_view body)
 
 } // namespace
 
-PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength)
+namespace {
+
+// At most this wide (with its quote prefix), a line before another whose
+// first unit is at most kMinWrapColumn - kShortLineWidth - 1 wide is full at
+// no column a pass believes.
+constexpr std::int64_t kShortLineWidth = 16;
+
+// A line that only a width join could join, or take a join: short, not
+// blank, with no fact that another rule looks at, and at least one column
+// wide (a join adds that much to the rebuilt line, which keeps a run of
+// joins short).
+bool isShortAndPlain(const Unit &u)
+{
+    constexpr std::uint64_t kPlainFacts = kFirstCjk | kFirstLatin | kFirstDigit | kFirstLatinPunctuation |
+                                          kFirstUnitIsWord | kFirstLowercase | kEndsSentence | kEndsPlain |
+                                          kLastCjk | kLastLatin | kLastDigit | kLastColon | kLastLatinStop |
+                                          kLastIdeograph | kLastComma;
+    return (u.flags & ~kPlainFacts) == 0 && trimmedWidth(u) >= 1 && screenWidth(u) <= kShortLineWidth &&
+           u.trailingSpaces == 0 && u.trailingBlankWidth == 0 && u.leadingBlankWidth == 0 && u.indent == 0 &&
+           u.depth < kMaxDepth;
+}
+
+// Whether the short plain line `u` can be followed by `next` with no rule
+// joining them: `next` does not make `u` full at any column a pass
+// believes, and starts with nothing the closing sweep joins.
+bool followsWithoutJoin(const Unit &u, const Unit &next)
+{
+    if (next.flags & kBlank) return true;
+    return screenWidth(u) + next.firstUnitWidth + 1 <= kMinWrapColumn &&
+           !(next.flags & (kFirstClosing | kFirstEllipsis | kFirstDash));
+}
+
+} // namespace
+
+PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength,
+                     std::uint8_t *glue)
 {
     PieceFacts facts;
+    // Each unit is settled when the next line has been read: a line that
+    // nothing can join is left without one.
+    Unit pending{};
+    bool havePending = false;
+    std::int64_t plainRun = 0; // short plain lines of pending's depth, up to pending
+    const auto settle = [&](const Unit *next) {
+        if (glue != nullptr && next != nullptr && plainRun > kLinesBeforeAnUnjoinableLine &&
+            followsWithoutJoin(pending, *next)) {
+            glue[pending.firstLine] = kGlueUnitless;
+            ++facts.unitlessLines;
+        } else {
+            units[pending.firstLine] = pending;
+        }
+    };
     std::size_t start = piece.begin;
     const std::int64_t stop = piece.firstLine + piece.lineCount;
     for (std::int64_t line = piece.firstLine; line < stop; ++line) {
@@ -434,9 +483,18 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         if (isSoft(u) && screenWidth(u) >= kLongSoftLineWidth) ++facts.longSoftLines;
         if (u.indent >= 2 && !(u.flags & kBlank)) ++facts.indentedLines;
         if (!(u.flags & kBlank)) facts.evidence.add(u);
-        units[static_cast<std::size_t>(line)] = u;
+        if (havePending) settle(&u);
+        if (!isShortAndPlain(u))
+            plainRun = 0;
+        else if (havePending && plainRun > 0 && pending.depth == u.depth)
+            ++plainRun;
+        else
+            plainRun = 1;
+        pending = u;
+        havePending = true;
         start = end + kLineBreak.size();
     }
+    if (havePending) settle(nullptr);
     return facts;
 }
 

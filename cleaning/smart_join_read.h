@@ -26,12 +26,28 @@ struct PieceFacts {
     // Lines indented by two or more spaces.
     std::int64_t indentedLines = 0;
     ColumnEvidence evidence; // every non-blank line's, for the first pass
+    // Lines left without a unit (glue kGlueUnitless).
+    std::int64_t unitlessLines = 0;
 };
 
+// A short plain line (see isShortAndPlain) is left without a unit when at
+// least this many short plain lines of its depth come right before it: no
+// rule can join it then. A width join needs a full line before, and the
+// rebuilt line's text is at most kMaxRejoinedWidth wide, so a run of joins
+// onto a wide line ends within that many lines; the other joins need a line
+// that is soft, or that starts with closing punctuation, or a quote header,
+// or one quoted less deeply than the line before, none of which a run of
+// short plain lines of one depth holds.
+inline constexpr std::int64_t kLinesBeforeAnUnjoinableLine = kMaxRejoinedWidth + 16;
+
 // Makes the unit of each of the piece's lines, units[line], and notes its
-// quote prefix's length, prefixLength[line]. Touches nothing else, so that
-// the pieces of a large letter can be read on threads of their own.
-PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength);
+// quote prefix's length, prefixLength[line]. With `glue`, a line that
+// nothing can join gets no unit but the mark kGlueUnitless in glue[line]
+// instead: a letter of millions of short lines then needs no record of
+// each. Touches nothing else, so that the pieces of a large letter can be
+// read on threads of their own.
+PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength,
+                     std::uint8_t *glue = nullptr);
 
 // Reads the end facts of `u` again, whose last line is `lastLine`, ending at
 // `lastEnd` (its CR LF, or the letter's end): the end of a joined text may

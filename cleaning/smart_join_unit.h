@@ -46,6 +46,10 @@ enum Glue : std::uint8_t {
     // The line's leading spaces go: a wrapper copied its line's indentation
     // onto it.
     kGlueDropIndent = 4,
+    // Not a join: the line has no unit of its own, as nothing can join it
+    // (see kLinesBeforeAnUnjoinableLine); it comes out as it went in, less
+    // its quote prefix.
+    kGlueUnitless = 0x80,
 };
 
 // Facts of a unit, one bit each. 64 of them: there is room for the next
@@ -104,6 +108,9 @@ enum UnitFlag : std::uint64_t {
     kFlowedTail = 1ull << 40, // the last line was joined as a format=flowed soft break
     kStale = 1ull << 41,      // its end facts need reading again after this pass
     kRebuilt = 1ull << 42,    // a pass joined something onto it
+    // Lines without units of their own come right before it: nothing joins
+    // across, and its neighbour before is none.
+    kAfterUnitlessLines = 1ull << 43,
 };
 
 inline constexpr std::uint64_t kTailFlags =

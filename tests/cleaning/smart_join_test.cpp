@@ -112,6 +112,50 @@ TEST(SmartJoin, ReadingInPiecesChangesNothing)
     }
 }
 
+// A long run of short plain lines gets no record for each line; the result
+// is the one a record for every line gives, whatever stands around the run.
+TEST(SmartJoin, LinesWithoutRecordsComeOutAsWithThem)
+{
+    const auto run = [](int count, const std::string &line) {
+        std::string lines;
+        for (int i = 0; i < count; ++i)
+            lines += line + "|";
+        return lines;
+    };
+    const std::string wrapped =
+        "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|";
+    const std::string cases[] = {
+        // after a wrapped paragraph, and before one
+        wrapped + run(300, "> 字") + wrapped,
+        // runs of two depths, and one line between them
+        run(120, "> 字") + run(120, "> > 字") + "> 一行|" + run(150, "> 好。"),
+        // what the rules join whatever the widths comes right after a run
+        run(120, "> 字") + "> ，接著|" + run(120, "> 字") + "> …接著|" + run(120, "> 字") + "> ——接著",
+        // a long first word after a run; a URL; a wide line to join onto
+        run(120, "> ab") + "> " + std::string(40, 'x') + " end|" + run(120, "> ab") +
+            "> https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|" + run(120, "> ab") +
+            "> " + std::string(70, 'y') + "|" + run(120, "> ab"),
+        // a signature, a table and soft lines around runs
+        "-- |" + run(120, "小明") + "|" + run(120, "a   b") + "a   b|" + run(120, "> 好 ") + run(120, "> 好"),
+        // lines no wider than nothing: bytes that are no characters
+        wrapped + run(200, "> \x80") + wrapped,
+        // the run is the whole letter, with and without a final line break
+        run(200, "字"),
+        run(199, "字") + "字",
+    };
+    for (const std::string &letter : cases) {
+        const std::string text = crlf(letter);
+        SCOPED_TRACE(bars(text).substr(0, 120));
+        const SmartJoinResult reference = smartJoinKeepingEveryLine(text, ">", 1);
+        for (const std::size_t pieces : {1u, 3u, 5u}) {
+            const SmartJoinResult read = smartJoinInPieces(text, ">", pieces);
+            EXPECT_EQ(read.text, reference.text) << pieces << " pieces";
+            EXPECT_EQ(read.firstInputLine, reference.firstInputLine) << pieces << " pieces";
+            EXPECT_EQ(read.joins.total(), reference.joins.total()) << pieces << " pieces";
+        }
+    }
+}
+
 // Wrapped at 64 then a two-piece tail at the deeper level: pass 1 joins the
 // middle piece, pass 2 the inner tail.
 const std::string kTwoLevels = "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|"

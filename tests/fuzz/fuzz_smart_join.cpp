@@ -12,6 +12,8 @@
 //     quote;
 //   - firstInputLine numbers the output lines' first input lines, rising
 //     from 0, and the join counts add up to the lines removed;
+//   - the lines left without a record give the result a record for each
+//     gives;
 //   - on well-formed UTF-8, smart joining of the output changes nothing.
 //     (Ill-formed bytes that a join brings together into a full-width space
 //     are kept, and would be a trailing blank the second time.)
@@ -191,6 +193,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     inPieces.joins.strongEvidence == result.joins.strongEvidence &&
                     inPieces.joins.flowed == result.joins.flowed,
                 "reading the letter in pieces changed the result");
+    }
+
+    // Lines that nothing can join get no record of their own; with a record
+    // for every line, the result is the same.
+    if (countLines(letter) > 64) {
+        const SmartJoinResult everyLine = smartJoinKeepingEveryLine(letter, marker, 1);
+        require(everyLine.text == result.text && everyLine.firstInputLine == result.firstInputLine &&
+                    everyLine.joins.total() == result.joins.total(),
+                "lines without records changed the result");
     }
 
     if (letter.empty()) {
