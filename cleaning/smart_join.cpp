@@ -25,9 +25,12 @@ namespace {
 using namespace smartjoin;
 
 // How many times at most smart joining reads its own output again, looking
-// for a fixed point: a bound on the work for a letter made to go on joining
-// one more line at every reading.
-constexpr int kMaxReadings = 8;
+// for a fixed point. A reading again can only go on where a width join made
+// a line wide enough to set a column it is full at (the other joins are all
+// made by the first reading): then each reading adds at least a column to
+// that line, which the rebuilt width's cap stops. Letters need one or two;
+// one made to join one more line at every reading needs up to the cap.
+constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
 
 // The unit array, the line map and the rebuilt letter of a large letter are
 // fresh memory filled once from start to end; on Linux, asking for huge

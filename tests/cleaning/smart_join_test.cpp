@@ -112,6 +112,21 @@ TEST(SmartJoin, ReadingInPiecesChangesNothing)
     }
 }
 
+// The widest line sets the column; rebuilt, it is wider, and full at the
+// new column, so each reading of the output joins one more line onto it,
+// until the rebuilt width's cap. Smart joining reads on until none joins.
+TEST(SmartJoin, ALineThatGrowsAtEveryReadingStillEndsAtAFixedPoint)
+{
+    std::string letter;
+    for (int i = 0; i < 60; ++i)
+        letter += "a|";
+    letter += "a" + std::string(55, 'P') + "|";
+    for (int i = 0; i < 40; ++i)
+        letter += "a|";
+    const SmartJoinResult once = smartJoin(crlf(letter), "");
+    EXPECT_EQ(bars(smartJoin(once.text, "").text), bars(once.text));
+}
+
 // A long run of short plain lines gets no record for each line; the result
 // is the one a record for every line gives, whatever stands around the run.
 TEST(SmartJoin, LinesWithoutRecordsComeOutAsWithThem)

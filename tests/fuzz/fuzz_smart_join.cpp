@@ -252,10 +252,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(separator || glued, "an output line is not its input lines glued");
     }
     // The rebuilt letter is read again from the records it was rebuilt
-    // from; reading it as a letter of its own, again and again, gives the
-    // same.
+    // from; reading it as a letter of its own, again and again until a
+    // reading joins nothing, gives the same.
     std::string readAsLetters = firstReading.text;
-    for (int reading = 1; reading < 8; ++reading) {
+    for (int reading = 1; reading < 1000; ++reading) {
         SmartJoinResult again = smartJoinOneReading(readAsLetters, marker, 1);
         readAsLetters = std::move(again.text);
         if (again.joins.total() == 0) break;
