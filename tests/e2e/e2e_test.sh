@@ -15,6 +15,11 @@ scratch=$(mktemp -d)
 
 cleanup() {
     kill "${lintara:-}" 2> /dev/null
+    # What the program said, for the failure at hand (a crash at start, say).
+    if [ "$failures" -gt 0 ] && [ -s "$scratch/lintara.log" ]; then
+        echo "--- the program's output:"
+        cat "$scratch/lintara.log"
+    fi
     stop_x_session
     rm -rf "$scratch"
 }
