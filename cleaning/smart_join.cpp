@@ -103,13 +103,9 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading,
                         std::vector<std::int64_t> *previousMap = nullptr)
     {
-        const bool rebuiltWithFinalLineBreak = finalLineBreak_;
-        // The records of a reading that left lines without units are not one
-        // per output line: its output is read as any letter.
-        const bool recordsPerLine = unitlessLines_ == 0;
+        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_};
         restart(letter);
-        if (reading == Reading::First || !recordsPerLine || !readOwnOutput(rebuiltWithFinalLineBreak))
-            parse();
+        if (reading == Reading::First || !readOwnOutput(rebuilt)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
         // Every level gets its pass, even after one that joined nothing: a
         // reply that did not need re-wrapping at its own column says nothing
@@ -173,8 +169,8 @@ private:
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         std::vector<PieceFacts> found(pieces.size());
         runInParallel(pieces.size(), [&](std::size_t k) {
-            found[k] = readLines(letter_, pieces[k], units_.data(), prefixLength_.data(),
-                                 keepEveryLine_ ? nullptr : glue_.data());
+            found[k] = readLines(letter_, pieces[k], units_.data() + pieces[k].firstLine,
+                                 prefixLength_.data(), keepEveryLine_ ? nullptr : glue_.data());
         });
 
         int longSoftLines = 0;
@@ -222,24 +218,46 @@ private:
     // separator's space; only those lines are read afresh. Returns false
     // when the output is not what those records were rebuilt into; then the
     // letter is read as any other.
-    bool readOwnOutput(bool rebuiltWithFinalLineBreak)
+    // What the joiner knows of the letter it rebuilt last.
+    struct Rebuilt {
+        bool finalLineBreak = false;
+        std::int64_t lines = 0;
+        std::int64_t unitlessLines = 0;
+    };
+
+    bool readOwnOutput(const Rebuilt &rebuilt)
     {
         if (text_.empty() || units_.size() == 0) return false;
         finalLineBreak_ = text_.ends_with(kLineBreak);
         contentEnd_ = finalLineBreak_ ? text_.size() - kLineBreak.size() : text_.size();
         // A last line that came out empty reads as the final line break.
-        const std::size_t lines = units_.size() - (finalLineBreak_ && !rebuiltWithFinalLineBreak ? 1 : 0);
+        const std::size_t rebuiltUnits = units_.size();
+        const std::size_t units = rebuiltUnits - (finalLineBreak_ && !rebuilt.finalLineBreak ? 1 : 0);
+        // The unitless lines stay unitless: the short plain lines before
+        // each are still there, as they were, and the line after it starts
+        // as it did.
+        const std::size_t lines = units + static_cast<std::size_t>(rebuilt.unitlessLines);
         lineCount_ = static_cast<std::int64_t>(lines);
-        units_.shrink(lines);
-        glue_.assign(lines, kGlueDirect);
+        unitlessLines_ = rebuilt.unitlessLines;
         prefixLength_.assign(lines, 0);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         int longSoftLines = 0;
         std::size_t start = 0;
-        for (std::size_t line = 0; line < lines; ++line) {
-            Unit &u = units_[line];
+        std::size_t line = 0;
+        const auto lineEnd = [&] {
             const std::size_t lineBreak = findLineBreak(text_, start);
-            const std::size_t end = lineBreak == std::string_view::npos ? text_.size() : lineBreak;
+            return lineBreak == std::string_view::npos ? text_.size() : lineBreak;
+        };
+        for (std::size_t i = 0; i < units; ++i) {
+            Unit &u = units_[i];
+            // The rebuilt letter's lines of this unit, unitless ones after
+            // its own. Each output line is that line or a later one, so the
+            // glue marks move down in place without overwriting one still
+            // to be read.
+            const std::int64_t rebuiltFirst = u.firstLine;
+            const std::int64_t rebuiltEnd = i + 1 < rebuiltUnits ? units_[i + 1].firstLine : rebuilt.lines;
+            glue_[line] = kGlueDirect;
+            const std::size_t end = lineEnd();
             const bool asItWas = !(u.flags & (kRebuilt | kSignatureSeparator)) && u.trailingBlankWidth == 0 &&
                                  u.depth < kMaxDepth;
             if (asItWas) {
@@ -248,10 +266,12 @@ private:
                 u.depth = 0;
                 u.prefixWidth = 0;
             } else {
+                const std::uint64_t afterUnitless = u.flags & kAfterUnitlessLines;
                 const LineChunk one{start, std::min(end + kLineBreak.size(), text_.size()),
                                     static_cast<std::int64_t>(line), 1};
-                const PieceFacts facts = readLines(letter_, one, units_.data(), prefixLength_.data());
+                const PieceFacts facts = readLines(letter_, one, &u, prefixLength_.data());
                 if (facts.deepest > 0) return false;
+                u.flags |= afterUnitless;
                 longSoftLines += facts.longSoftLines;
                 separatorsToWiden_ += facts.separatorsToWiden;
                 linesWithTrailingBlanks_ += facts.linesWithTrailingBlanks;
@@ -261,7 +281,16 @@ private:
                 if (u.indent >= 2) ++indentedLines_;
             }
             start = end + kLineBreak.size();
+            ++line;
+            if (rebuilt.unitlessLines == 0) continue;
+            for (std::int64_t was = rebuiltFirst + 1; was < rebuiltEnd; ++was) {
+                if (!(glue_[static_cast<std::size_t>(was)] & kGlueUnitless)) continue;
+                glue_[line++] = kGlueUnitless;
+                start = lineEnd() + kLineBreak.size();
+            }
         }
+        units_.shrink(units);
+        glue_.resize(lines);
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
         return true;
     }

@@ -440,7 +440,7 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
             glue[pending.firstLine] = kGlueUnitless;
             ++facts.unitlessLines;
         } else {
-            units[pending.firstLine] = pending;
+            units[pending.firstLine - piece.firstLine] = pending;
         }
     };
     std::size_t start = piece.begin;

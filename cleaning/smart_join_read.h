@@ -40,8 +40,8 @@ struct PieceFacts {
 // short plain lines of one depth holds.
 inline constexpr std::int64_t kLinesBeforeAnUnjoinableLine = kMaxRejoinedWidth + 16;
 
-// Makes the unit of each of the piece's lines, units[line], and notes its
-// quote prefix's length, prefixLength[line]. With `glue`, a line that
+// Makes the unit of each of the piece's lines, units[0] for its first, and
+// notes its quote prefix's length, prefixLength[line]. With `glue`, a line that
 // nothing can join gets no unit but the mark kGlueUnitless in glue[line]
 // instead: a letter of millions of short lines then needs no record of
 // each. Touches nothing else, so that the pieces of a large letter can be
