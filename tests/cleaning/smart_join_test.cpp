@@ -60,6 +60,15 @@ std::string joinLines(const std::vector<std::string> &lines)
     return text;
 }
 
+// `text` `count` times over.
+std::string times(int count, const std::string &text)
+{
+    std::string run;
+    for (int i = 0; i < count; ++i)
+        run += text;
+    return run;
+}
+
 TEST(SmartJoin, RebuildsTheExampleLetters)
 {
     const auto examples = readExamples(LINTARA_SMART_JOIN_EXAMPLES);
@@ -117,12 +126,7 @@ TEST(SmartJoin, ReadingInPiecesChangesNothing)
 // until the rebuilt width's cap. Smart joining reads on until none joins.
 TEST(SmartJoin, ALineThatGrowsAtEveryReadingStillEndsAtAFixedPoint)
 {
-    std::string letter;
-    for (int i = 0; i < 60; ++i)
-        letter += "a|";
-    letter += "a" + std::string(55, 'P') + "|";
-    for (int i = 0; i < 40; ++i)
-        letter += "a|";
+    const std::string letter = times(60, "a|") + "a" + std::string(55, 'P') + "|" + times(40, "a|");
     const SmartJoinResult once = smartJoin(crlf(letter), "");
     EXPECT_EQ(bars(smartJoin(once.text, "").text), bars(once.text));
 }
@@ -131,12 +135,7 @@ TEST(SmartJoin, ALineThatGrowsAtEveryReadingStillEndsAtAFixedPoint)
 // is the one a record for every line gives, whatever stands around the run.
 TEST(SmartJoin, LinesWithoutRecordsComeOutAsWithThem)
 {
-    const auto run = [](int count, const std::string &line) {
-        std::string lines;
-        for (int i = 0; i < count; ++i)
-            lines += line + "|";
-        return lines;
-    };
+    const auto run = [](int count, const std::string &line) { return times(count, line + "|"); };
     const std::string wrapped =
         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|";
     const std::string cases[] = {
@@ -431,14 +430,6 @@ TEST(SmartJoin, NeverJoinsALineThatStartsABlock)
 
 // Every character outside ASCII is two columns wide, however many bytes it
 // takes, and a line of full-width spaces is blank, however long.
-std::string times(int count, const std::string &text)
-{
-    std::string run;
-    for (int i = 0; i < count; ++i)
-        run += text;
-    return run;
-}
-
 TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
 {
     // The first line sets the column at 62 and ends its sentence; the second
