@@ -200,11 +200,16 @@ choose_smart_automatic_run() {
     wait_until 10 menu_gone
 }
 smart_reply="$(dirname "$0")/../data/smart-reply.out.txt"
+# Starts Lintara once more and waits for its window to have slid in; lintara
+# and main name the process and its window.
+start_again() {
+    "$program" > /dev/null 2>&1 &
+    lintara=$!
+    main=$(find_main_window)
+    wait_until_slid_in "$main"
+}
 xclip -selection clipboard -i < "$scratch/newer.txt" > /dev/null 2>&1
-"$program" > /dev/null 2>&1 &
-lintara=$!
-main=$(find_main_window)
-wait_until_slid_in "$main"
+start_again
 check "全自動用智慧整理 is chosen from the context menu" choose_smart_automatic_run
 xclip -selection clipboard -i < "$smart_letter" > /dev/null 2>&1
 click_at "$main" 385 16
@@ -213,10 +218,7 @@ click_at "$main" 130 44
 check "6.不搞了 ends Lintara" wait_until 30 has_quit
 check "全自動 then 6.不搞了 ends Lintara after the restart" clean_and_quit "$program" "$smart_letter"
 check "after a restart, 全自動 still rebuilds the letter" wait_until 10 pastes "$smart_reply"
-"$program" > /dev/null 2>&1 &
-lintara=$!
-main=$(find_main_window)
-wait_until_slid_in "$main"
+start_again
 check "全自動用智慧整理 is chosen again" choose_smart_automatic_run
 xclip -selection clipboard -i < "$demo" > /dev/null 2>&1
 click_at "$main" 385 16
