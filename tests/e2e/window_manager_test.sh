@@ -142,14 +142,25 @@ close_information_window() {
 # Places read as "x y" of the outer top-left corner.
 outer_place() { outer_geometry "$1" | cut -d' ' -f1-2; }
 
-# move_by_title_bar WINDOW DX DY: a user's drag of the title bar.
+# move_by_title_bar WINDOW DX DY: a user's drag of the title bar. The window
+# manager takes the drag's steps one by one, so the move is over when the
+# window stands at the drag's end, or else once it stops moving (a manager
+# may keep a window from going where the pointer went).
 move_by_title_bar() {
-    local before
-    before=$(outer_place "$1")
+    local x y
+    read -r x y <<< "$(outer_place "$1")"
     xdotool mousemove --window "$1" 150 -10 mousedown 1
     for _ in 1 2 3 4; do xdotool mousemove_relative -- $(($2 / 4)) $(($3 / 4)); done
     xdotool mouseup 1
-    wait_until 5 bash -c "[ \"\$(outer_geometry $1 | cut -d' ' -f1-2)\" != '$before' ]"
+    wait_until 5 has_outer_place "$1" "$((x + $2)) $((y + $3))" ||
+        wait_until 5 stands_still "$1"
+}
+has_outer_place() { [ "$(outer_place "$1")" = "$2" ]; }
+stands_still() {
+    local before
+    before=$(outer_place "$1")
+    sleep 0.5
+    [ "$(outer_place "$1")" = "$before" ]
 }
 
 for name in about version; do
