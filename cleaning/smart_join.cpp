@@ -30,6 +30,10 @@ using namespace smartjoin;
 // made by the first reading): then each reading adds at least a column to
 // that line, which the rebuilt width's cap stops. Letters need one or two;
 // one made to join one more line at every reading needs up to the cap.
+// Unquoted tails of quoted lines at the column that show a wrapper that
+// drops the prefix.
+constexpr int kPrefixlessWitnesses = 2;
+
 constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
 
 // The unit array, the line map and the rebuilt letter of a large letter are
@@ -301,6 +305,7 @@ private:
     {
         const LetterFacts &letter = letterFacts_;
         if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return *v;
+        if (const Verdict v = prefixDropsOnlyInATail(level, x)) return *v;
         if (const Verdict v = attributionCutBeforeItsLastWord(letter, level, x)) return *v;
         if (const Verdict v = attributionAddressMovedDown(level, x)) return *v;
         if (const Verdict v = flowedBreakBeforeAnUnsplittableRun(letter, level, x)) return *v;
@@ -443,6 +448,7 @@ private:
         level.onlyDepth = onlyDepth;
         level.column = column;
         if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
+        level.prefixlessContinuations = continuationsLostThePrefix(level);
         if (indentedLines_ > 1) level.copiedIndentations = copiedIndentations(level);
         return level;
     }
@@ -497,6 +503,21 @@ private:
             return found < 2;
         });
         return found >= 2;
+    }
+
+    // Two or more full quoted lines followed by tails without the prefix: a
+    // wrapper that wrote its continuations so.
+    bool continuationsLostThePrefix(const Level &level) const
+    {
+        if (level.onlyDepth > 0) return false;
+        int found = 0;
+        forEachBoundary([&](const Boundary &x) {
+            if (x.a.depth >= level.pass && x.b.depth + 1 == level.pass &&
+                !((x.a.flags | x.b.flags) & kBlank) && isPrefixlessTail(level, x))
+                ++found;
+            return found < kPrefixlessWitnesses;
+        });
+        return found >= kPrefixlessWitnesses;
     }
 
     // Joins what the pass undoes, compacting the array in place behind the

@@ -34,6 +34,11 @@ struct Level {
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
+    // Full quoted lines that go on mid-sentence are followed, twice or more,
+    // by a line quoted only as often as the wrapping mailer's own text (not
+    // at all, in the first pass), after which the quote resumes: that mailer
+    // wrote its continuations with no prefix.
+    bool prefixlessContinuations = false;
     // The mailer cut Latin words wherever the column fell: every word that
     // goes on in lower case on the next line was cut exactly at the column.
     bool cutsWords = false;
@@ -136,13 +141,24 @@ inline bool isFull(const Unit &a, const Unit &b, std::int64_t column)
     return screenWidth(a) + firstUnit > column;
 }
 
+// The mailer whose wrap pass p undoes quoted its text p - 1 times fewer than
+// it stands now: a continuation it wrote without a prefix is quoted p - 1
+// times, however deep the line it continues.
+inline bool isPrefixlessDepth(const Level &level, const Unit &a, const Unit &b)
+{
+    return level.prefixlessContinuations && level.onlyDepth == 0 && a.depth >= level.pass &&
+           b.depth + 1 == level.pass;
+}
+
 // Which units a pass may join: pass p undoes the wrap of text quoted at
 // least p times. A continuation never goes deeper than its line, nor from a
 // quote to the reply's own text, which cannot be told from an answer typed
-// between the quoted lines.
+// between the quoted lines, unless the level shows a wrapper that drops the
+// prefix (see prefixDropsOnlyInATail).
 inline bool depthsMayJoin(const Level &level, const Unit &a, const Unit &b)
 {
     if (b.depth > a.depth) return false;
+    if (b.depth < a.depth && isPrefixlessDepth(level, a, b)) return true;
     if (b.depth == 0 && a.depth > 0) return false;
     if (level.onlyDepth > 0) return a.depth == level.onlyDepth && b.depth == level.onlyDepth;
     if (level.pass >= 2 && a.depth < level.pass) return false;
@@ -160,6 +176,36 @@ inline Verdict neverAcrossBlankOrBlockEnd(const Level &level, const Boundary &x)
     if (x.inSignature) return keepApart();
     if (!depthsMayJoin(level, x.a, x.b)) return keepApart();
     if (endsBlockHere(x)) return keepApart();
+    return kUndecided;
+}
+
+// The tail of a quoted line that a wrapper wrote without the prefix (see
+// Level::prefixlessContinuations). Whether b is one: a is full and goes on
+// mid-sentence, and b either is followed by the deeper quote again (or a
+// blank line, or nothing) or is full itself, so that the tail goes on. An
+// answer typed between quoted lines most often follows a quoted sentence's
+// end, and is kept apart here.
+inline bool isPrefixlessTail(const Level &level, const Boundary &x)
+{
+    if (x.b.depth >= x.a.depth) return false;
+    if (!isFull(x.a, x.b, level.column) || (x.a.flags & (kEndsSentence | kLastLatinStop))) return false;
+    const Unit *after = x.after;
+    return after == nullptr || (after->flags & kBlank) || after->depth > x.b.depth ||
+           screenWidth(x.b) >= level.column - 1;
+}
+
+// Where only a wrapper that drops the prefix explains it, a quoted line
+// goes on in one quoted less deeply only as such a tail: in the reply's own
+// text, or, past the first pass, fewer markers than the one less that the
+// level's continuations show.
+inline Verdict prefixDropsOnlyInATail(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const bool oneMarkerFewer = level.shallowerContinuations && b.depth >= 1 && b.depth + 1 == a.depth;
+    const bool onlyPrefixless =
+        (b.depth == 0 && a.depth > 0) || (level.pass >= 2 && b.depth < level.pass && !oneMarkerFewer);
+    if (onlyPrefixless && !isPrefixlessTail(level, x)) return keepApart();
     return kUndecided;
 }
 

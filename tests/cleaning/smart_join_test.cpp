@@ -275,6 +275,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
          "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
          "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|    另起一段"},
+        {"a wrapper that writes its continuations with no prefix",
+         "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
+         "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
+         "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。|謝謝！"},
         {"an author's own attribution right under the end of their sentence",
          "> Thanks for the revised schedule. The workshop starts at nine, and lunch will be|"
          "> served in the meeting room on the third floor next to the lift.|> Bob wrote:|"
@@ -321,6 +326,11 @@ TEST(SmartJoin, LeavesLettersNoMailerWrappedAsTyped)
          "> 另外，會議地點在哪裡？|在三樓的大會議室。",
          "請問下週的會議要準備什麼資料？報告的格式有沒有規定，要用什麼字型？|我們用標楷體|"
          "另外，會議地點在哪裡？|在三樓的大會議室。"},
+        {"an answer typed after a quoted line that goes on is no continuation of it",
+         "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後，|好的|"
+         "> 我會再通知大家。這批貨的包裝有幾箱破損，我已經拍照存證。",
+         "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後，|好的|"
+         "我會再通知大家。這批貨的包裝有幾箱破損，我已經拍照存證。"},
         {"a sentence with a wide gap is no table",
          "> 這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|> 有問題可以打給我",
          "這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|有問題可以打給我"},

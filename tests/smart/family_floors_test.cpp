@@ -40,12 +40,12 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.944,   // today 95.00 % restored
-                                                       0.0056}; // today 0.484 %
+                                                       0.966,   // today 97.11 % restored
+                                                       0.0063}; // today 0.536 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.952,   // today 95.76 %
-                                                        0.0040}; // today 0.344 %
+                                                        0.966,   // today 97.12 %
+                                                        0.0036}; // today 0.311 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
                                          0.945,   // today 95.00 %
                                          0.0048}; // today 0.407 %
