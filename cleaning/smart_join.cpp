@@ -30,7 +30,7 @@ using namespace smartjoin;
 // made by the first reading): then each reading adds at least a column to
 // that line, which the rebuilt width's cap stops. Letters need one or two;
 // one made to join one more line at every reading needs up to the cap.
-// Unquoted tails of quoted lines at the column that show a wrapper that
+// Tails without the prefix after full quoted lines that show a wrapper that
 // drops the prefix.
 constexpr int kPrefixlessWitnesses = 2;
 
