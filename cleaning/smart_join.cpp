@@ -480,7 +480,7 @@ private:
         forEachBoundary([&](const Boundary &x) {
             const Unit &a = x.a;
             const Unit &b = x.b;
-            if (b.indent >= 2 && b.indent == a.indent && b.depth == a.depth && (a.flags & kLastIdeograph) &&
+            if (b.indent >= 2 && b.indent == a.indent && b.depth == a.depth && endsInACut(a, b) &&
                 !((a.flags | b.flags) & kBlank) && !(b.flags & kBlockAfterIndent) &&
                 isFull(a, b, level.column))
                 ++found;

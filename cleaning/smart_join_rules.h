@@ -256,10 +256,20 @@ inline Verdict flowedBreakBeforeAnUnsplittableRun(const LetterFacts &letter, con
     return kUndecided;
 }
 
+// A line ends in a cut where a typist seldom stops: in an ideograph, or in
+// a Latin word whose sentence goes on in lower case on the next line.
+inline bool endsInACut(const Unit &a, const Unit &b)
+{
+    if (a.flags & kLastIdeograph) return true;
+    return (a.flags & kLastLatin) && !(a.flags & (kLastLatinStop | kLastDigit)) &&
+           (b.flags & kFirstLowercase);
+}
+
 // Some wrappers repeat a line's indentation on its continuation. Once a
 // level shows that after a line that ends in a cut, a line indented as the
-// line before it is read without that indentation, and so starts no block;
-// where it shows it twice, also after a line that ends in a comma.
+// line before it is read without that indentation, and so starts no block,
+// after an ideograph; where it shows it twice, also after a Latin word cut
+// or a comma.
 inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -268,7 +278,7 @@ inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
         return false;
     if (b.flags & kBlockAfterIndent) return false;
     if (a.flags & kLastIdeograph) return true;
-    return level.copiedIndentations >= 2 && (a.flags & kLastComma);
+    return level.copiedIndentations >= 2 && (endsInACut(a, b) || (a.flags & kLastComma));
 }
 
 // A line that starts a block stays on its own. But a wrapper that breaks

@@ -275,6 +275,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
          "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
          "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|    另起一段"},
+        {"... and one that copies it onto a Latin word's continuation",
+         ">   I have gone through it with the team and we are happy with most of|>   the changes.|"
+         ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
+         "  I have gone through it with the team and we are happy with most of the changes.|"
+         "  Please let me know if anything is unclear. We will also need the updated list."},
         {"a wrapper that writes its continuations with no prefix",
          "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",

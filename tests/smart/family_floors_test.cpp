@@ -50,8 +50,8 @@ constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTw
                                          0.945,   // today 95.00 %
                                          0.0048}; // today 0.407 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.961,   // today 96.61 %
-                                              0.0026}; // today 0.221 %
+                                              0.969,   // today 97.48 %
+                                              0.0042}; // today 0.358 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
                                                 0.966,   // today 97.33 %
                                                 0.0060}; // today 0.513 %
