@@ -192,7 +192,13 @@ void readEnd(Unit &u, BackwardText text)
         if (isQuoteHeaderWord(before, count)) u.flags |= kEndsQuoteHeader;
         if (count < 6) ranOut = true;
     }
-    if (blankWidth == 0 && endsInsideUrl(text, c, ranOut)) u.flags |= kEndsUrl;
+    if (blankWidth == 0 && endsInsideUrl(text, c, ranOut)) {
+        u.flags |= kEndsUrl;
+        // A URL's query mark ends no sentence: a wrapper that may break
+        // after "?" (as Unicode line breaking does) leaves the query on
+        // the next line.
+        if (c == U'?') u.flags = (u.flags & ~std::uint64_t{kEndsSentence}) | kEndsUrlQueryMark;
+    }
     if (ranOut) u.flags |= kEndNeedsMore;
 }
 
@@ -362,8 +368,12 @@ void readBody(Unit &u, std::string_view body)
     if (isLatin(c)) {
         flags |= kFirstUnitIsWord;
         const auto *headBytes = reinterpret_cast<const unsigned char *>(head.data());
-        while (static_cast<std::size_t>(firstUnit) < head.size() && isLatin(headBytes[firstUnit]))
+        bool nameThenValue = false;
+        while (static_cast<std::size_t>(firstUnit) < head.size() && isLatin(headBytes[firstUnit])) {
+            nameThenValue = nameThenValue || (headBytes[firstUnit] == '=' && firstUnit > 0);
             ++firstUnit;
+        }
+        if (nameThenValue) flags |= kStartsWithQuery;
     } else if (first.length > 0) {
         firstUnit = charWidth(c);
         std::size_t next = first.length;

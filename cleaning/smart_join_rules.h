@@ -339,6 +339,16 @@ inline Verdict fullSoftLineContinues(const Boundary &x, std::uint8_t glue)
     return kUndecided;
 }
 
+// A URL broken after its query mark goes on in the query ("…/event?" +
+// "id=7f3a…"), without a space, however short the line: the query did not
+// fit after it.
+inline Verdict queryGoesOnAfterItsMark(const Boundary &x)
+{
+    if ((x.a.flags & kEndsUrlQueryMark) && (x.b.flags & kStartsWithQuery) && x.a.trailingBlankWidth == 0)
+        return Decision{JoinKind::Strong, kGlueDirect};
+    return kUndecided;
+}
+
 // A URL's end takes the next line only when the mailer cut the URL at the
 // column; a line that starts with a URL continues only a line that reached
 // near the column, since a URL is most often put on a line of its own.

@@ -75,6 +75,9 @@ enum UnitFlag : std::uint64_t {
     // too. (The other facts of the first character are those of the text
     // after such an indentation.)
     kBlockAfterIndent = 1ull << 14,
+    // The first word is a URL's query, "name=value…": the rest of an
+    // address that was broken after its "?".
+    kStartsWithQuery = 1ull << 15,
     // Facts of the whole text, combined at a join.
     kBlank = 1ull << 16,
     kTable = 1ull << 17,  // box drawing or a tab
@@ -100,7 +103,8 @@ enum UnitFlag : std::uint64_t {
     // The text ends in an ideograph: where wrappers cut, and typists seldom
     // stop.
     kLastIdeograph = 1ull << 35,
-    kLastComma = 1ull << 37, // "，" or ","
+    kLastComma = 1ull << 37,        // "，" or ","
+    kEndsUrlQueryMark = 1ull << 38, // a URL's "?" (not a sentence's end)
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1ull << 36,
@@ -113,9 +117,10 @@ enum UnitFlag : std::uint64_t {
     kAfterUnitlessLines = 1ull << 43,
 };
 
-inline constexpr std::uint64_t kTailFlags =
-    kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk | kLastLatin | kLastDigit |
-    kLastEllipsis | kLastDash | kLastColon | kLastLatinStop | kLastIdeograph | kLastComma | kEndNeedsMore;
+inline constexpr std::uint64_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
+                                            kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
+                                            kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
+                                            kEndsUrlQueryMark | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';

@@ -280,6 +280,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
+        {"a URL broken after its query mark, where the query did not fit",
+         "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大|> 家先看過。|> 詳細資訊請見：|"
+         "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",
+         "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|詳細資訊請見：|"
+         "https://calendar.example.com/event?id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7"},
         {"a wrapper that writes its continuations with no prefix",
          "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",

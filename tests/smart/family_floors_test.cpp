@@ -53,7 +53,7 @@ constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily:
                                               0.969,   // today 97.48 %
                                               0.0042}; // today 0.358 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.966,   // today 97.33 %
+                                                0.970,   // today 97.51 %
                                                 0.0060}; // today 0.513 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
