@@ -107,7 +107,7 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading,
                         std::vector<std::int64_t> *previousMap = nullptr)
     {
-        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_};
+        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_, letterFacts_.spacesAroundLatin};
         restart(letter);
         if (reading == Reading::First || !readOwnOutput(rebuilt)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
@@ -179,7 +179,10 @@ private:
 
         int longSoftLines = 0;
         bool sawQuotedLine = false;
+        LatinSpacing spacing;
         for (const PieceFacts &piece : found) {
+            spacing.spaced += piece.latinSpacing.spaced;
+            spacing.touching += piece.latinSpacing.touching;
             if (piece.laterQuotedLineCut || (sawQuotedLine && piece.firstQuotedLineCut))
                 letterFacts_.characterCutting = true;
             sawQuotedLine = sawQuotedLine || piece.sawQuotedLine;
@@ -192,6 +195,7 @@ private:
             evidence_.merge(piece.evidence);
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
+        letterFacts_.spacesAroundLatin = spacing.spaced >= spacing.touching;
         if (unitlessLines_ > 0) gatherUnits();
     }
 
@@ -227,6 +231,8 @@ private:
         bool finalLineBreak = false;
         std::int64_t lines = 0;
         std::int64_t unitlessLines = 0;
+        // Its own spacing of Latin, which the joins followed.
+        bool spacesAroundLatin = false;
     };
 
     bool readOwnOutput(const Rebuilt &rebuilt)
@@ -243,6 +249,7 @@ private:
         const std::size_t lines = units + static_cast<std::size_t>(rebuilt.unitlessLines);
         lineCount_ = static_cast<std::int64_t>(lines);
         unitlessLines_ = rebuilt.unitlessLines;
+        letterFacts_.spacesAroundLatin = rebuilt.spacesAroundLatin;
         prefixLength_.assign(lines, 0);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         int longSoftLines = 0;

@@ -133,6 +133,7 @@ void readEnd(Unit &u, BackwardText text)
         if (isIdeograph(c)) u.flags |= kLastIdeograph;
         if (isLatin(c)) u.flags |= kLastLatin;
         if (isAsciiDigit(c)) u.flags |= kLastDigit;
+        if (isAsciiDigit(c) || isAsciiLetter(c)) u.flags |= kLastAlphanumeric;
     }
     while (have && isBlank(c)) {
         blankWidth += charWidth(c);
@@ -252,9 +253,46 @@ std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std:
     return i;
 }
 
+// Where, inside a line, a Latin word and an ideograph meet: the kind of
+// the last character read, and whether spaces came after it.
+class LatinMeetsIdeograph {
+public:
+    explicit LatinMeetsIdeograph(LatinSpacing &counts) : counts_(&counts) {}
+
+    void space() { spaced_ = true; }
+    void ascii(unsigned char b)
+    {
+        const bool word = isAsciiLetter(b) || isAsciiDigit(b);
+        if (word && last_ == Kind::Ideograph) count();
+        last_ = word ? Kind::Latin : Kind::Other;
+        spaced_ = false;
+    }
+    // A run of characters of two or more bytes, [begin, end).
+    void wide(const unsigned char *bytes, std::size_t begin, std::size_t end)
+    {
+        if (last_ == Kind::Latin && isIdeographLead(bytes[begin])) count();
+        std::size_t lastLead = end - 1;
+        while (lastLead > begin && utf8::isContinuationByte(bytes[lastLead]))
+            --lastLead;
+        last_ = isIdeographLead(bytes[lastLead]) ? Kind::Ideograph : Kind::Other;
+        spaced_ = false;
+    }
+
+private:
+    enum class Kind : std::uint8_t { Other, Latin, Ideograph };
+    // U+4000..U+9FFF, where nearly every ideograph of a letter is.
+    static bool isIdeographLead(unsigned char b) { return b >= 0xE4 && b <= 0xE9; }
+    void count() { ++(spaced_ ? counts_->spaced : counts_->touching); }
+
+    LatinSpacing *counts_;
+    Kind last_ = Kind::Other;
+    bool spaced_ = false;
+};
+
 // The facts of one input line's body that a unit keeps from its first line,
-// and those of its whole text.
-void readBody(Unit &u, std::string_view body)
+// and those of its whole text; where Latin meets an ideograph, counted in
+// `spacing`.
+void readBody(Unit &u, std::string_view body, LatinSpacing &spacing)
 {
     std::int64_t width = 0;
     std::int64_t spaceRun = 0;
@@ -262,6 +300,7 @@ void readBody(Unit &u, std::string_view body)
     int pipes = 0;
     bool sawNonSpace = false;
     std::uint64_t flags = 0;
+    LatinMeetsIdeograph meeting(spacing);
     const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
     const std::size_t size = body.size();
     for (std::size_t i = 0; i < size;) {
@@ -270,6 +309,7 @@ void readBody(Unit &u, std::string_view body)
             ++width;
             ++spaceRun;
             asciiRun = 0;
+            meeting.space();
             ++i;
             continue;
         }
@@ -277,6 +317,7 @@ void readBody(Unit &u, std::string_view body)
         spaceRun = 0;
         sawNonSpace = true;
         if (b < 0x80) {
+            meeting.ascii(b);
             ++width;
             if (b == '\t') {
                 flags |= kTable;
@@ -292,6 +333,7 @@ void readBody(Unit &u, std::string_view body)
         }
         asciiRun = 0;
         if (const std::size_t skipped = skipWideCharacters(bytes, i, size, width); skipped > i) {
+            meeting.wide(bytes, i, skipped);
             i = skipped;
             continue;
         }
@@ -303,6 +345,7 @@ void readBody(Unit &u, std::string_view body)
                    utf8::isContinuationByte(bytes[runEnd + 1]) && utf8::isContinuationByte(bytes[runEnd + 2]))
                 runEnd += 3;
             if (runEnd > i) {
+                meeting.wide(bytes, i, runEnd);
                 width += static_cast<std::int64_t>(runEnd - i) / 3 * 2;
                 i = runEnd;
                 continue;
@@ -312,6 +355,7 @@ void readBody(Unit &u, std::string_view body)
             ++i;
             continue;
         }
+        meeting.wide(bytes, i, i + 1);
         width += (b == 0xC2 && i + 1 < size && bytes[i + 1] == 0x80) ? 1 : 2;
         if (b == 0xE2 && i + 2 < size && (bytes[i + 1] == 0x94 || bytes[i + 1] == 0x95) &&
             utf8::isContinuationByte(bytes[i + 2]))
@@ -351,8 +395,10 @@ void readBody(Unit &u, std::string_view body)
     const char32_t c = first.code;
     if (first.length > 0) {
         if (isCjk(c)) flags |= kFirstCjk;
+        if (isIdeograph(c)) flags |= kFirstIdeograph;
         if (isLatin(c)) flags |= kFirstLatin;
         if (isAsciiDigit(c)) flags |= kFirstDigit;
+        if (isAsciiDigit(c) || isAsciiLetter(c)) flags |= kFirstAlphanumeric;
         if (c >= U'a' && c <= U'z') flags |= kFirstLowercase;
         if (c == U' ') flags |= kFirstSpace;
         if (isLatinTrailingPunctuation(c)) flags |= kFirstLatinPunctuation;
@@ -468,7 +514,7 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         u.firstLine = static_cast<std::uint32_t>(line);
         u.prefixWidth = saturated<std::uint8_t>(prefix.width);
         u.depth = saturated<std::uint8_t>(prefix.depth);
-        readBody(u, body);
+        readBody(u, body, facts.latinSpacing);
         // Depths past the record's range cannot be compared: such a line
         // neither joins nor takes a join.
         if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;

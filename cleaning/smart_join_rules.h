@@ -17,6 +17,9 @@ struct LetterFacts {
     bool characterCutting = false;
     // The letter is format=flowed: its soft breaks end in one space.
     bool flowed = false;
+    // Inside its lines, the letter sets Latin words apart from ideographs
+    // with a space more often than not ("我用 Excel 整理").
+    bool spacesAroundLatin = false;
 };
 
 // What a pass knows of the quote level it undoes.
@@ -108,6 +111,15 @@ inline std::uint8_t softBreakGlue(const Unit &a, const Unit &b)
     return direct ? kGlueTrim : kGlueTrim | kGlueSpace;
 }
 
+// a ends in an ideograph and b starts with a Latin letter or digit, or the
+// other way round.
+inline bool latinMeetsIdeograph(const Unit &a, const Unit &b)
+{
+    if (a.trailingBlankWidth > 0 || (b.flags & kFirstSpace)) return false;
+    if ((a.flags & kLastIdeograph) && (b.flags & kFirstAlphanumeric)) return true;
+    return (a.flags & kLastAlphanumeric) && (b.flags & kFirstIdeograph);
+}
+
 // How a join by width or strong evidence is glued. `cutAtColumn`: a
 // reached the column.
 inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Unit &b, bool cutAtColumn)
@@ -122,6 +134,9 @@ inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Un
                          ((a.flags & kLastDigit) && (b.flags & kFirstDigit));
         return cut ? kGlueDirect : kGlueSpace;
     }
+    // A mailer that breaks at spaces drops the one between a Latin word and
+    // an ideograph; in a letter that sets Latin apart so, it goes back.
+    if (letter.spacesAroundLatin && !letter.characterCutting && latinMeetsIdeograph(a, b)) return kGlueSpace;
     return kGlueDirect;
 }
 

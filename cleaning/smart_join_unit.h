@@ -78,6 +78,8 @@ enum UnitFlag : std::uint64_t {
     // The first word is a URL's query, "name=value…": the rest of an
     // address that was broken after its "?".
     kStartsWithQuery = 1ull << 15,
+    kFirstAlphanumeric = 1ull << 23, // an ASCII letter or digit
+    kFirstIdeograph = 1ull << 44,
     // Facts of the whole text, combined at a join.
     kBlank = 1ull << 16,
     kTable = 1ull << 17,  // box drawing or a tab
@@ -105,6 +107,7 @@ enum UnitFlag : std::uint64_t {
     kLastIdeograph = 1ull << 35,
     kLastComma = 1ull << 37,        // "，" or ","
     kEndsUrlQueryMark = 1ull << 38, // a URL's "?" (not a sentence's end)
+    kLastAlphanumeric = 1ull << 39, // the last character is an ASCII letter or digit
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1ull << 36,

@@ -280,6 +280,12 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
+        {"a Latin word moved down gets back the space the letter sets it apart with",
+         "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel 整理。",
+         "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用 Excel 整理。"},
+        {"... and none in a letter that writes Latin right against ideographs",
+         "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel整理成PDF檔。",
+         "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用Excel整理成PDF檔。"},
         {"a URL broken after its query mark, where the query did not fit",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大|> 家先看過。|> 詳細資訊請見：|"
          "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",
