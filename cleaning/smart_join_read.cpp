@@ -93,23 +93,35 @@ private:
     bool spaceGiven_ = false;
 };
 
-// Whether the run of Latin characters ending the text (read backward from
-// `last`) holds "://" or "www.": the text ends inside a URL. `ranOut` tells
-// that the run went on to the text's start.
-bool endsInsideUrl(BackwardText text, char32_t last, bool &ranOut)
+// What the run of Latin characters ending a text is inside.
+enum class RunInside : std::uint8_t {
+    Nothing,
+    Url,     // it holds "://" or "www."
+    Address, // it opens a mail address, "<name@", that it does not close
+};
+
+// What the run of Latin characters ending the text (read backward from
+// `last`) is inside. `ranOut` tells that the run went on to the text's
+// start.
+RunInside endOfLatinRun(BackwardText text, char32_t last, bool &ranOut)
 {
     char32_t after[3] = {0, 0, 0}; // the characters following `c`, nearest first
     char32_t c = last;
+    bool sawAt = false;
+    bool sawClose = false;
     for (;;) {
-        if (!isLatin(c)) return false;
-        if (c == U':' && after[0] == U'/' && after[1] == U'/') return true;
-        if (c == U'w' && after[0] == U'w' && after[1] == U'w' && after[2] == U'.') return true;
+        if (!isLatin(c)) return RunInside::Nothing;
+        if (c == U':' && after[0] == U'/' && after[1] == U'/') return RunInside::Url;
+        if (c == U'w' && after[0] == U'w' && after[1] == U'w' && after[2] == U'.') return RunInside::Url;
+        sawAt = sawAt || c == U'@';
+        sawClose = sawClose || c == U'>';
+        if (c == U'<' && sawAt && !sawClose) return RunInside::Address;
         after[2] = after[1];
         after[1] = after[0];
         after[0] = c;
         if (!text.previous(c)) {
             ranOut = true;
-            return false;
+            return RunInside::Nothing;
         }
     }
 }
@@ -193,12 +205,17 @@ void readEnd(Unit &u, BackwardText text)
         if (isQuoteHeaderWord(before, count)) u.flags |= kEndsQuoteHeader;
         if (count < 6) ranOut = true;
     }
-    if (blankWidth == 0 && endsInsideUrl(text, c, ranOut)) {
+    const RunInside inside = blankWidth == 0 ? endOfLatinRun(text, c, ranOut) : RunInside::Nothing;
+    if (inside != RunInside::Nothing) {
         u.flags |= kEndsUrl;
         // A URL's query mark ends no sentence: a wrapper that may break
         // after "?" (as Unicode line breaking does) leaves the query on
         // the next line.
-        if (c == U'?') u.flags = (u.flags & ~std::uint64_t{kEndsSentence}) | kEndsUrlQueryMark;
+        if (c == U'?' && inside == RunInside::Url)
+            u.flags = (u.flags & ~std::uint64_t{kEndsSentence}) | kEndsUrlQueryMark;
+        // Nor does a dot inside a mail address still open ("<name@example.").
+        if (c == U'.' && inside == RunInside::Address)
+            u.flags &= ~std::uint64_t{kEndsSentence | kLastLatinStop};
     }
     if (ranOut) u.flags |= kEndNeedsMore;
 }

@@ -91,7 +91,7 @@ enum UnitFlag : std::uint64_t {
     // Facts of the text's end, read again after a pass that joined.
     kEndsSentence = 1ull << 24,
     kEndsQuoteHeader = 1ull << 25,
-    kEndsUrl = 1ull << 26,
+    kEndsUrl = 1ull << 26,   // inside a URL, or inside a mail address still open
     kEndsPlain = 1ull << 27, // in neither closing nor terminal punctuation nor a blank
     kLastCjk = 1ull << 28,   // these three: the last character before trailing spaces
     kLastLatin = 1ull << 29,

@@ -263,6 +263,9 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">> 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸|>> 的東西。",
          "在 2024年3月6日 下午2:49，張美玲 <meiling@example.com.tw> 寫道：|"
          "爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。"},
+        {"an attribution cut inside its address, right after a dot",
+         "> 在 2024年3月20日 下午2:22，李大華 <tahua.lee@example.com.|> tw> 寫道：|> > 謝謝大家。",
+         "在 2024年3月20日 下午2:22，李大華 <tahua.lee@example.com.tw> 寫道：|謝謝大家。"},
         {"an attribution whose address moved down whole with the header word",
          "> 在 2024年3月23日 下午2:35，陳志明|> <chihming@example.com.tw> 寫道：|"
          "> > 我把上課的筆記整理成一份講義，需要的同學可以跟我拿。|> > "
