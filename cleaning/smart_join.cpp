@@ -34,6 +34,10 @@ using namespace smartjoin;
 // drops the prefix.
 constexpr int kPrefixlessWitnesses = 2;
 
+// Narrower columns an afresh measure tries when the widest has too few
+// witnesses.
+constexpr int kNarrowerColumnsTried = 2;
+
 constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
 
 // The unit array, the line map and the rebuilt letter of a large letter are
@@ -426,6 +430,20 @@ private:
         }
         level.cutsWords = !letterFacts_.characterCutting && cutsWords(level);
         if (measure == Measure::Afresh) {
+            // A few lines rebuilt wider than the rest (typed lines the
+            // first measure took for one) would hide the column the
+            // sender's wraps show: one of the next widths may hold it.
+            std::int64_t column = level.column;
+            for (int tried = 0; found.count < 2 && tried < kNarrowerColumnsTried; ++tried) {
+                column = evidence_.widestBelow(column);
+                if (column < kMinWrapColumn) break;
+                const Level narrower = atColumn(pass, column, onlyDepth);
+                const Witnesses atNarrower = witnesses(narrower);
+                if (atNarrower.count >= 2) {
+                    level = narrower;
+                    found = atNarrower;
+                }
+            }
             level.evidence = level.twoWitnesses = found.count >= 2;
             return level;
         }

@@ -3,6 +3,7 @@
 #include "cleaning/smart_join_unit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace lintara::smartjoin {
@@ -68,6 +69,9 @@ public:
         return column > widest.w ? widest.w : -1;
     }
 
+    // The widest width any unit has below `column`, or -1.
+    std::int64_t widestBelow(std::int64_t column) const { return chosen().widestBelow(column); }
+
     // Whether every unit as wide as the widest was rebuilt by an earlier
     // pass.
     bool widestOnlyRebuilt() const { return chosen().widestOnlyRebuilt; }
@@ -79,8 +83,14 @@ private:
         std::int64_t withoutHanging = -1;
         std::int64_t plainEnding = -1;
         bool widestOnlyRebuilt = false;
+        // Every width seen, one bit each; the widest bit stands for all
+        // wider ones.
+        std::array<std::uint64_t, 4> seen{};
+        static constexpr std::int64_t kLastSeen = 255;
         void add(std::int64_t width, std::int64_t hanging, bool plain, bool rebuilt)
         {
+            const auto bit = static_cast<std::size_t>(std::clamp<std::int64_t>(width, 0, kLastSeen));
+            seen[bit / 64] |= std::uint64_t{1} << (bit % 64);
             if (width > w) {
                 next = w;
                 w = width;
@@ -95,6 +105,8 @@ private:
         }
         void merge(const Widest &other)
         {
+            for (std::size_t word = 0; word < seen.size(); ++word)
+                seen[word] |= other.seen[word];
             if (other.w > w) {
                 next = std::max(w, other.next);
                 w = other.w;
@@ -107,6 +119,14 @@ private:
             }
             withoutHanging = std::max(withoutHanging, other.withoutHanging);
             plainEnding = std::max(plainEnding, other.plainEnding);
+        }
+        std::int64_t widestBelow(std::int64_t column) const
+        {
+            for (std::int64_t width = std::min(column, kLastSeen + 1) - 1; width >= 0; --width) {
+                const auto bit = static_cast<std::size_t>(width);
+                if (seen[bit / 64] & (std::uint64_t{1} << (bit % 64))) return width;
+            }
+            return -1;
         }
     };
     const Widest &chosen() const

@@ -289,6 +289,17 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
         {"... and none in a letter that writes Latin right against ideographs",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel整理成PDF檔。",
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用Excel整理成PDF檔。"},
+        {"a letter wrapped twice, where one rebuilt line is wider than the sender's column",
+         "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請|> 大家先|> 看過。|"
+         "> 過年的車票我已經買好了，二十八號早上九點的高鐵。家裡的冷氣|> 這兩天|> 怪怪的，|"
+         "> 我已經打電話叫師傅星期四來看。|>|"
+         "> realistic? The only open point is the delivery date for the|> second batch. I|"
+         "> have gone through it with the team.",
+         "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|"
+         "過年的車票我已經買好了，二十八號早上九點的高鐵。家裡的冷氣這兩天怪怪的，|"
+         "我已經打電話叫師傅星期四來看。||"
+         "realistic? The only open point is the delivery date for the second batch. I|"
+         "have gone through it with the team."},
         {"a URL broken after its query mark, where the query did not fit",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大|> 家先看過。|> 詳細資訊請見：|"
          "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",

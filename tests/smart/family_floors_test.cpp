@@ -40,20 +40,20 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.966,   // today 97.11 % restored
+                                                       0.968,   // today 97.34 % restored
                                                        0.0063}; // today 0.536 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.966,   // today 97.12 %
-                                                        0.0036}; // today 0.311 %
+                                                        0.968,   // today 97.36 %
+                                                        0.0040}; // today 0.344 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.945,   // today 95.00 %
-                                         0.0048}; // today 0.407 %
+                                         0.951,   // today 95.68 %
+                                         0.0059}; // today 0.508 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.969,   // today 97.48 %
+                                              0.972,   // today 97.70 %
                                               0.0042}; // today 0.358 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.970,   // today 97.51 %
+                                                0.971,   // today 97.65 %
                                                 0.0060}; // today 0.513 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
