@@ -473,9 +473,33 @@ private:
         level.pass = pass;
         level.onlyDepth = onlyDepth;
         level.column = column;
-        if (pass >= 2) level.shallowerContinuations = continuationsLostAMarker(level);
-        level.prefixlessContinuations = continuationsLostThePrefix(level);
-        if (indentedLines_ > 1) level.copiedIndentations = copiedIndentations(level);
+        // The ways a wrapper wrote its continuations, each counted up to
+        // what shows it, in one sweep that ends once every count is
+        // decided.
+        const bool askMarker = pass >= 2;
+        const bool askPrefix = onlyDepth == 0;
+        const bool askIndentation = indentedLines_ > 1;
+        int lostAMarker = 0;
+        int lostThePrefix = 0;
+        int copiedIndentation = 0;
+        const auto undecided = [&] {
+            return (askMarker && lostAMarker < 2) || (askPrefix && lostThePrefix < kPrefixlessWitnesses) ||
+                   (askIndentation && copiedIndentation < 2);
+        };
+        if (undecided()) {
+            forEachBoundary([&](const Boundary &x) {
+                if ((x.a.flags | x.b.flags) & kBlank) return true;
+                if (askMarker && lostAMarker < 2 && losesAMarker(level, x)) ++lostAMarker;
+                if (askPrefix && lostThePrefix < kPrefixlessWitnesses && losesThePrefix(level, x))
+                    ++lostThePrefix;
+                if (askIndentation && copiedIndentation < 2 && copiesIndentation(level, x))
+                    ++copiedIndentation;
+                return undecided();
+            });
+        }
+        level.shallowerContinuations = lostAMarker >= 2;
+        level.prefixlessContinuations = lostThePrefix >= kPrefixlessWitnesses;
+        level.copiedIndentations = copiedIndentation;
         return level;
     }
 
@@ -498,52 +522,29 @@ private:
         return atColumn >= 3 && !narrower;
     }
 
-    // Continuations that repeat the indentation of a full line that ends in
-    // a cut: how many, up to two.
-    int copiedIndentations(const Level &level) const
+    // A line at the column followed by one a marker shallower, still
+    // quoted: a continuation written with a shorter prefix. Two show the
+    // level's wrapper.
+    static bool losesAMarker(const Level &level, const Boundary &x)
     {
-        int found = 0;
-        forEachBoundary([&](const Boundary &x) {
-            const Unit &a = x.a;
-            const Unit &b = x.b;
-            if (b.indent >= 2 && b.indent == a.indent && b.depth == a.depth && endsInACut(a, b) &&
-                !((a.flags | b.flags) & kBlank) && !(b.flags & kBlockAfterIndent) &&
-                isFull(a, b, level.column))
-                ++found;
-            return found < 2;
-        });
-        return found;
+        return x.a.depth >= level.pass && x.b.depth >= 1 && x.b.depth + 1 == x.a.depth &&
+               screenWidth(x.a) >= level.column - 1 && !(x.a.flags & kEndsSentence);
     }
 
-    // Two or more lines at the column followed by a line one marker
-    // shallower, still quoted: a wrapper that wrote its continuations with a
-    // shorter prefix.
-    bool continuationsLostAMarker(const Level &level) const
+    // A full quoted line followed by its tail without the prefix.
+    static bool losesThePrefix(const Level &level, const Boundary &x)
     {
-        int found = 0;
-        forEachBoundary([&](const Boundary &x) {
-            if (x.a.depth >= level.pass && !((x.a.flags | x.b.flags) & kBlank) && x.b.depth >= 1 &&
-                x.b.depth + 1 == x.a.depth && screenWidth(x.a) >= level.column - 1 &&
-                !(x.a.flags & kEndsSentence))
-                ++found;
-            return found < 2;
-        });
-        return found >= 2;
+        return x.a.depth >= level.pass && x.b.depth + 1 == level.pass && isPrefixlessTail(level, x);
     }
 
-    // Two or more full quoted lines followed by tails without the prefix: a
-    // wrapper that wrote its continuations so.
-    bool continuationsLostThePrefix(const Level &level) const
+    // A continuation that repeats the indentation of a full line that ends
+    // in a cut.
+    static bool copiesIndentation(const Level &level, const Boundary &x)
     {
-        if (level.onlyDepth > 0) return false;
-        int found = 0;
-        forEachBoundary([&](const Boundary &x) {
-            if (x.a.depth >= level.pass && x.b.depth + 1 == level.pass &&
-                !((x.a.flags | x.b.flags) & kBlank) && isPrefixlessTail(level, x))
-                ++found;
-            return found < kPrefixlessWitnesses;
-        });
-        return found >= kPrefixlessWitnesses;
+        const Unit &a = x.a;
+        const Unit &b = x.b;
+        return b.indent >= 2 && b.indent == a.indent && b.depth == a.depth && endsInACut(a, b) &&
+               !(b.flags & kBlockAfterIndent) && isFull(a, b, level.column);
     }
 
     // Joins what the pass undoes, compacting the array in place behind the
