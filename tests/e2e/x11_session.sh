@@ -26,13 +26,16 @@ screen_height=${screen_height:-1024}
 # Another test may take the same display number in the same instant; the
 # server that loses ends at once, so the display counts as ours only once
 # the lock file names our server, and else another number is tried.
+# -noreset: an X server resets itself whenever its last client leaves, and a
+# client that connects during the reset is cut off (a program started right
+# after another one quit then fails to start).
 start_x_server() {
     local number
     for _ in 1 2 3 4 5 6 7 8; do
         number=$((300 + RANDOM % 700))
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
         export DISPLAY=":$number"
-        Xvfb "$DISPLAY" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+        Xvfb "$DISPLAY" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset > "$scratch/xvfb.log" 2>&1 &
         xvfb=$!
         wait_until 10 x_server_is_up_or_gone "$number"
         x_server_is_ours "$number" && xdpyinfo > /dev/null 2>&1 && break
