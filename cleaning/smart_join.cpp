@@ -30,10 +30,6 @@ using namespace smartjoin;
 // made by the first reading): then each reading adds at least a column to
 // that line, which the rebuilt width's cap stops. Letters need one or two;
 // one made to join one more line at every reading needs up to the cap.
-// Tails without the prefix after full quoted lines that show a wrapper that
-// drops the prefix.
-constexpr int kPrefixlessWitnesses = 2;
-
 // Narrower columns an afresh measure tries when the widest has too few
 // witnesses.
 constexpr int kNarrowerColumnsTried = 2;
@@ -480,25 +476,27 @@ private:
         const bool askPrefix = onlyDepth == 0;
         const bool askIndentation = indentedLines_ > 1;
         int lostAMarker = 0;
-        int lostThePrefix = 0;
+        Witnesses lostThePrefix;
         int copiedIndentation = 0;
         const auto undecided = [&] {
-            return (askMarker && lostAMarker < 2) || (askPrefix && lostThePrefix < kPrefixlessWitnesses) ||
+            return (askMarker && lostAMarker < 2) || (askPrefix && lostThePrefix.count < 2) ||
                    (askIndentation && copiedIndentation < 2);
         };
         if (undecided()) {
             forEachBoundary([&](const Boundary &x) {
                 if ((x.a.flags | x.b.flags) & kBlank) return true;
                 if (askMarker && lostAMarker < 2 && losesAMarker(level, x)) ++lostAMarker;
-                if (askPrefix && lostThePrefix < kPrefixlessWitnesses && losesThePrefix(level, x))
-                    ++lostThePrefix;
+                if (askPrefix && lostThePrefix.count < 2 && losesThePrefix(level, x)) {
+                    ++lostThePrefix.count;
+                    lostThePrefix.showsCut = lostThePrefix.showsCut || witnessShowsItsCut(x);
+                }
                 if (askIndentation && copiedIndentation < 2 && copiesIndentation(level, x))
                     ++copiedIndentation;
                 return undecided();
             });
         }
         level.shallowerContinuations = lostAMarker >= 2;
-        level.prefixlessContinuations = lostThePrefix >= kPrefixlessWitnesses;
+        level.prefixlessContinuations = lostThePrefix.enough();
         level.copiedIndentations = copiedIndentation;
         return level;
     }

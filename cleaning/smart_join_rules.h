@@ -37,10 +37,11 @@ struct Level {
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
-    // Full quoted lines that go on mid-sentence are followed, twice or more,
-    // by a line quoted only as often as the wrapping mailer's own text (not
-    // at all, in the first pass), after which the quote resumes: that mailer
-    // wrote its continuations with no prefix.
+    // Full quoted lines that go on mid-sentence are followed, twice or more
+    // (or once, where the line shows its cut), by a line quoted only as
+    // often as the wrapping mailer's own text (not at all, in the first
+    // pass), after which the quote resumes: that mailer wrote its
+    // continuations with no prefix.
     bool prefixlessContinuations = false;
     // The mailer cut Latin words wherever the column fell: every word that
     // goes on in lower case on the next line was cut exactly at the column.

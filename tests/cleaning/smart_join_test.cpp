@@ -278,6 +278,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
          "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
          "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|    另起一段"},
+        {"a wrapper that drops the prefix, seen once where the line shows its cut",
+         "我們下週三下午兩點在三樓會議室開會，請大家準時出席，並且記得先看過附件資料。|"
+         "> 王小明 寫道：|> > 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東|> 西。|> > 謝謝！",
+         "我們下週三下午兩點在三樓會議室開會，請大家準時出席，並且記得先看過附件資料。|"
+         "王小明 寫道：|爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。|謝謝！"},
         {"... and one that copies it onto a Latin word's continuation",
          ">   I have gone through it with the team and we are happy with most of|>   the changes.|"
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",

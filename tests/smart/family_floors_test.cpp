@@ -40,11 +40,11 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.968,   // today 97.34 % restored
-                                                       0.0063}; // today 0.536 %
+                                                       0.970,   // today 97.53 % restored
+                                                       0.0065}; // today 0.554 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.968,   // today 97.36 %
+                                                        0.973,   // today 97.84 %
                                                         0.0040}; // today 0.344 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
                                          0.951,   // today 95.68 %
