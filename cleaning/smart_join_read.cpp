@@ -477,10 +477,10 @@ constexpr std::int64_t kShortLineWidth = 16;
 // joins short).
 bool isShortAndPlain(const Unit &u)
 {
-    constexpr std::uint64_t kPlainFacts = kFirstCjk | kFirstLatin | kFirstDigit | kFirstLatinPunctuation |
-                                          kFirstUnitIsWord | kFirstLowercase | kEndsSentence | kEndsPlain |
-                                          kLastCjk | kLastLatin | kLastDigit | kLastColon | kLastLatinStop |
-                                          kLastIdeograph | kLastComma;
+    constexpr std::uint64_t kPlainFacts =
+        kFirstCjk | kFirstLatin | kFirstDigit | kFirstLatinPunctuation | kFirstUnitIsWord | kFirstLowercase |
+        kEndsSentence | kEndsPlain | kLastCjk | kLastLatin | kLastDigit | kLastColon | kLastLatinStop |
+        kLastIdeograph | kLastComma | kFirstIdeograph | kFirstAlphanumeric | kLastAlphanumeric;
     return (u.flags & ~kPlainFacts) == 0 && trimmedWidth(u) >= 1 && screenWidth(u) <= kShortLineWidth &&
            u.trailingSpaces == 0 && u.trailingBlankWidth == 0 && u.leadingBlankWidth == 0 && u.indent == 0 &&
            u.depth < kMaxDepth;
