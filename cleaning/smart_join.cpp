@@ -153,6 +153,7 @@ private:
         deepest_ = 0;
         counts_ = {};
         joinedAtDepth_ = 0;
+        stepsDownTo_ = 0;
         unitlessLines_ = 0;
     }
 
@@ -197,6 +198,21 @@ private:
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
         letterFacts_.spacesAroundLatin = spacing.spaced >= spacing.touching;
         if (unitlessLines_ > 0) gatherUnits();
+        noteStepsDown();
+    }
+
+    void noteStepsDown()
+    {
+        for (std::size_t i = 1; i < units_.size(); ++i)
+            stepsDownTo_ |= stepDown(units_[i - 1], units_[i]);
+    }
+
+    // The bit of stepsDownTo_ that b after a sets, or none.
+    static std::uint32_t stepDown(const Unit &a, const Unit &b)
+    {
+        if (b.depth < a.depth && b.depth < 32 && !((a.flags | b.flags) & kBlank))
+            return std::uint32_t{1} << b.depth;
+        return 0;
     }
 
     // Moves the units of a letter with unitless lines together, in order,
@@ -429,9 +445,10 @@ private:
             // A few lines rebuilt wider than the rest (typed lines the
             // first measure took for one) would hide the column the
             // sender's wraps show: one of the next widths may hold it.
+            const Widths widths = found.count < 2 ? levelWidths(pass, onlyDepth) : Widths{};
             std::int64_t column = level.column;
             for (int tried = 0; found.count < 2 && tried < kNarrowerColumnsTried; ++tried) {
-                column = evidence_.widestBelow(column);
+                column = widths.widestBelow(column);
                 if (column < kMinWrapColumn) break;
                 const Level narrower = atColumn(pass, column, onlyDepth);
                 const Witnesses atNarrower = witnesses(narrower);
@@ -473,7 +490,8 @@ private:
         // what shows it, in one sweep that ends once every count is
         // decided.
         const bool askMarker = pass >= 2;
-        const bool askPrefix = onlyDepth == 0;
+        const bool askPrefix =
+            onlyDepth == 0 && pass <= 32 && (stepsDownTo_ & (std::uint32_t{1} << (pass - 1)));
         const bool askIndentation = indentedLines_ > 1;
         int lostAMarker = 0;
         Witnesses lostThePrefix;
@@ -588,6 +606,9 @@ private:
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
                 finish(units_[kept - 1], &b);
+                // A join can make a step down to a depth that had none
+                // (quoted 3, 1, 2 times: the first two joined).
+                stepsDownTo_ |= stepDown(units_[kept - 1], b);
                 units_[kept++] = b;
                 continue;
             }
@@ -598,6 +619,21 @@ private:
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
+    }
+
+    // The widths, from kMinWrapColumn up, of the units an afresh pass
+    // measures: quoted `onlyDepth` times, or else at least `pass` times;
+    // what says nothing of the column left out.
+    Widths levelWidths(std::int64_t pass, std::int64_t onlyDepth) const
+    {
+        Widths widths;
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            const Unit &u = units_[i];
+            const bool measured = onlyDepth > 0 ? u.depth == onlyDepth : u.depth >= pass;
+            if (!measured || (u.flags & kBlank) || !ColumnEvidence::speaksOfTheColumn(u)) continue;
+            if (screenWidth(u) >= kMinWrapColumn) widths.mark(screenWidth(u));
+        }
+        return widths;
     }
 
     // The widths of the units quoted `depth` times, for a pass over them
@@ -955,6 +991,11 @@ private:
     std::int64_t deepest_ = 0;
     // Bit d: a pass joined lines quoted d times (d below 32).
     std::uint32_t joinedAtDepth_ = 0;
+    // Bit d: a line quoted d times (d below 32) follows one quoted more
+    // deeply, neither blank; kept up to date as passes join. A pass looks
+    // for continuations that lost their prefix only where there are such
+    // steps.
+    std::uint32_t stepsDownTo_ = 0;
     // Lines the parse left without a unit, glued kGlueUnitless.
     std::int64_t unitlessLines_ = 0;
     std::size_t outputLines_ = 0;

@@ -8,24 +8,59 @@
 
 namespace lintara::smartjoin {
 
+// A set of widths, one bit each; the last bit stands for all wider ones.
+struct Widths {
+    static constexpr std::int64_t kLast = 255;
+    std::array<std::uint64_t, 4> bits{};
+    void mark(std::int64_t width)
+    {
+        const auto bit = static_cast<std::size_t>(std::min(width, kLast));
+        bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    std::int64_t widestBelow(std::int64_t column) const
+    {
+        for (std::int64_t width = std::min(column, kLast + 1) - 1; width >= 0; --width) {
+            const auto bit = static_cast<std::size_t>(width);
+            if (bits[bit / 64] & (std::uint64_t{1} << (bit % 64))) return width;
+        }
+        return -1;
+    }
+};
+
 // What the widest units of a quote level say about the column it was
 // wrapped at, gathered one unit at a time as the units are made or rebuilt.
 class ColumnEvidence {
 public:
     void add(const Unit &u)
     {
-        // A rebuilt attribution is as wide as its author made it, and no
-        // mailer's column.
-        if ((u.flags & kRebuilt) && (u.flags & kEndsQuoteHeader)) return;
+        if (isRebuiltAttribution(u)) return;
         const std::int64_t w = screenWidth(u);
         const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
         const bool plain = (u.flags & kEndsPlain) != 0;
         const bool rebuilt = (u.flags & kRebuilt) != 0;
         all_.add(w, hanging, plain, rebuilt);
-        if ((u.flags & kLongToken) || ((u.flags & kRebuilt) && w > kMaxRejoinedWidth))
+        if (sticksOut(u)) {
             anyOutlier_ = true;
-        else
-            withoutOutliers_.add(w, hanging, plain, rebuilt);
+            return;
+        }
+        withoutOutliers_.add(w, hanging, plain, rebuilt);
+    }
+
+    // A rebuilt attribution is as wide as its author made it, and no
+    // mailer's column.
+    static bool isRebuiltAttribution(const Unit &u)
+    {
+        return (u.flags & kRebuilt) && (u.flags & kEndsQuoteHeader);
+    }
+
+    // Whether the unit's width is one of the column's candidates: neither a
+    // rebuilt attribution nor a unit that sticks out.
+    static bool speaksOfTheColumn(const Unit &u) { return !isRebuiltAttribution(u) && !sticksOut(u); }
+
+    // A unit that sticks out past any column (see column()).
+    static bool sticksOut(const Unit &u)
+    {
+        return (u.flags & kLongToken) || ((u.flags & kRebuilt) && screenWidth(u) > kMaxRejoinedWidth);
     }
 
     void merge(const ColumnEvidence &other)
@@ -69,9 +104,6 @@ public:
         return column > widest.w ? widest.w : -1;
     }
 
-    // The widest width any unit has below `column`, or -1.
-    std::int64_t widestBelow(std::int64_t column) const { return chosen().widestBelow(column); }
-
     // Whether every unit as wide as the widest was rebuilt by an earlier
     // pass.
     bool widestOnlyRebuilt() const { return chosen().widestOnlyRebuilt; }
@@ -83,14 +115,8 @@ private:
         std::int64_t withoutHanging = -1;
         std::int64_t plainEnding = -1;
         bool widestOnlyRebuilt = false;
-        // Every width seen, one bit each; the widest bit stands for all
-        // wider ones.
-        std::array<std::uint64_t, 4> seen{};
-        static constexpr std::int64_t kLastSeen = 255;
         void add(std::int64_t width, std::int64_t hanging, bool plain, bool rebuilt)
         {
-            const auto bit = static_cast<std::size_t>(std::clamp<std::int64_t>(width, 0, kLastSeen));
-            seen[bit / 64] |= std::uint64_t{1} << (bit % 64);
             if (width > w) {
                 next = w;
                 w = width;
@@ -105,8 +131,6 @@ private:
         }
         void merge(const Widest &other)
         {
-            for (std::size_t word = 0; word < seen.size(); ++word)
-                seen[word] |= other.seen[word];
             if (other.w > w) {
                 next = std::max(w, other.next);
                 w = other.w;
@@ -119,14 +143,6 @@ private:
             }
             withoutHanging = std::max(withoutHanging, other.withoutHanging);
             plainEnding = std::max(plainEnding, other.plainEnding);
-        }
-        std::int64_t widestBelow(std::int64_t column) const
-        {
-            for (std::int64_t width = std::min(column, kLastSeen + 1) - 1; width >= 0; --width) {
-                const auto bit = static_cast<std::size_t>(width);
-                if (seen[bit / 64] & (std::uint64_t{1} << (bit % 64))) return width;
-            }
-            return -1;
         }
     };
     const Widest &chosen() const
