@@ -107,7 +107,7 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading,
                         std::vector<std::int64_t> *previousMap = nullptr)
     {
-        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_, letterFacts_.spacesAroundLatin};
+        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_};
         restart(letter);
         if (reading == Reading::First || !readOwnOutput(rebuilt)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
@@ -180,10 +180,7 @@ private:
 
         int longSoftLines = 0;
         bool sawQuotedLine = false;
-        LatinSpacing spacing;
         for (const PieceFacts &piece : found) {
-            spacing.spaced += piece.latinSpacing.spaced;
-            spacing.touching += piece.latinSpacing.touching;
             if (piece.laterQuotedLineCut || (sawQuotedLine && piece.firstQuotedLineCut))
                 letterFacts_.characterCutting = true;
             sawQuotedLine = sawQuotedLine || piece.sawQuotedLine;
@@ -196,7 +193,6 @@ private:
             evidence_.merge(piece.evidence);
         }
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
-        letterFacts_.spacesAroundLatin = spacing.spaced >= spacing.touching;
         if (unitlessLines_ > 0) gatherUnits();
         noteStepsDown();
     }
@@ -247,8 +243,6 @@ private:
         bool finalLineBreak = false;
         std::int64_t lines = 0;
         std::int64_t unitlessLines = 0;
-        // Its own spacing of Latin, which the joins followed.
-        bool spacesAroundLatin = false;
     };
 
     bool readOwnOutput(const Rebuilt &rebuilt)
@@ -265,7 +259,6 @@ private:
         const std::size_t lines = units + static_cast<std::size_t>(rebuilt.unitlessLines);
         lineCount_ = static_cast<std::int64_t>(lines);
         unitlessLines_ = rebuilt.unitlessLines;
-        letterFacts_.spacesAroundLatin = rebuilt.spacesAroundLatin;
         prefixLength_.assign(lines, 0);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
         int longSoftLines = 0;
@@ -731,7 +724,8 @@ private:
         const int pipes = std::min(2, pipeCount(into) + pipeCount(b));
         std::uint64_t flags =
             into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator | kFlowedTail);
-        flags |= b.flags & (kTailFlags | kTable | kGapOf3 | kLongToken);
+        flags |= b.flags & (kTailFlags | kTable | kGapOf3 | kLongToken | kLatinSpacedFromIdeograph |
+                            kLatinTouchingIdeograph);
         // b's end facts are the joined text's, unless reading them went
         // back to b's start.
         if (b.flags & kEndNeedsMore) flags |= kStale;

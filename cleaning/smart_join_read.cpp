@@ -274,7 +274,8 @@ std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std:
 // the last character read, and whether spaces came after it.
 class LatinMeetsIdeograph {
 public:
-    explicit LatinMeetsIdeograph(LatinSpacing &counts) : counts_(&counts) {}
+    // The facts found: kLatinSpacedFromIdeograph, kLatinTouchingIdeograph.
+    std::uint64_t flags() const { return flags_; }
 
     void space() { spaced_ = true; }
     void ascii(unsigned char b)
@@ -299,17 +300,16 @@ private:
     enum class Kind : std::uint8_t { Other, Latin, Ideograph };
     // U+4000..U+9FFF, where nearly every ideograph of a letter is.
     static bool isIdeographLead(unsigned char b) { return b >= 0xE4 && b <= 0xE9; }
-    void count() { ++(spaced_ ? counts_->spaced : counts_->touching); }
+    void count() { flags_ |= spaced_ ? kLatinSpacedFromIdeograph : kLatinTouchingIdeograph; }
 
-    LatinSpacing *counts_;
+    std::uint64_t flags_ = 0;
     Kind last_ = Kind::Other;
     bool spaced_ = false;
 };
 
 // The facts of one input line's body that a unit keeps from its first line,
-// and those of its whole text; where Latin meets an ideograph, counted in
-// `spacing`.
-void readBody(Unit &u, std::string_view body, LatinSpacing &spacing)
+// and those of its whole text.
+void readBody(Unit &u, std::string_view body)
 {
     std::int64_t width = 0;
     std::int64_t spaceRun = 0;
@@ -317,7 +317,7 @@ void readBody(Unit &u, std::string_view body, LatinSpacing &spacing)
     int pipes = 0;
     bool sawNonSpace = false;
     std::uint64_t flags = 0;
-    LatinMeetsIdeograph meeting(spacing);
+    LatinMeetsIdeograph meeting;
     const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
     const std::size_t size = body.size();
     for (std::size_t i = 0; i < size;) {
@@ -380,6 +380,7 @@ void readBody(Unit &u, std::string_view body, LatinSpacing &spacing)
         for (++i; i < size && utf8::isContinuationByte(bytes[i]);)
             ++i;
     }
+    flags |= meeting.flags();
     if (pipes >= 2)
         flags |= kTwoPipes;
     else if (pipes == 1)
@@ -531,7 +532,7 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         u.firstLine = static_cast<std::uint32_t>(line);
         u.prefixWidth = saturated<std::uint8_t>(prefix.width);
         u.depth = saturated<std::uint8_t>(prefix.depth);
-        readBody(u, body, facts.latinSpacing);
+        readBody(u, body);
         // Depths past the record's range cannot be compared: such a line
         // neither joins nor takes a join.
         if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;

@@ -11,13 +11,6 @@
 // them from: one sweep, each line on its own.
 namespace lintara::smartjoin {
 
-// How often, inside the lines, a Latin word and an ideograph meet with a
-// space between them, and how often they touch.
-struct LatinSpacing {
-    std::int64_t spaced = 0;
-    std::int64_t touching = 0;
-};
-
 // What reading a piece of the letter found besides its units.
 struct PieceFacts {
     bool sawQuotedLine = false;
@@ -35,7 +28,6 @@ struct PieceFacts {
     ColumnEvidence evidence; // every non-blank line's, for the first pass
     // Lines left without a unit (glue kGlueUnitless).
     std::int64_t unitlessLines = 0;
-    LatinSpacing latinSpacing;
 };
 
 // A short plain line (see isShortAndPlain) is left without a unit when at

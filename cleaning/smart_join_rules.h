@@ -17,9 +17,6 @@ struct LetterFacts {
     bool characterCutting = false;
     // The letter is format=flowed: its soft breaks end in one space.
     bool flowed = false;
-    // Inside its lines, the letter sets Latin words apart from ideographs
-    // with a space more often than not ("我用 Excel 整理").
-    bool spacesAroundLatin = false;
 };
 
 // What a pass knows of the quote level it undoes.
@@ -121,6 +118,13 @@ inline bool latinMeetsIdeograph(const Unit &a, const Unit &b)
     return (a.flags & kLastAlphanumeric) && (b.flags & kFirstIdeograph);
 }
 
+// Inside a and b, Latin meets ideographs only without a space.
+inline bool writesLatinAgainstIdeographs(const Unit &a, const Unit &b)
+{
+    const std::uint64_t both = a.flags | b.flags;
+    return (both & kLatinTouchingIdeograph) && !(both & kLatinSpacedFromIdeograph);
+}
+
 // How a join by width or strong evidence is glued. `cutAtColumn`: a
 // reached the column.
 inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Unit &b, bool cutAtColumn)
@@ -136,8 +140,10 @@ inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Un
         return cut ? kGlueDirect : kGlueSpace;
     }
     // A mailer that breaks at spaces drops the one between a Latin word and
-    // an ideograph; in a letter that sets Latin apart so, it goes back.
-    if (letter.spacesAroundLatin && !letter.characterCutting && latinMeetsIdeograph(a, b)) return kGlueSpace;
+    // an ideograph; it goes back unless the two lines write Latin right
+    // against ideographs, and never so apart.
+    if (!letter.characterCutting && latinMeetsIdeograph(a, b) && !writesLatinAgainstIdeographs(a, b))
+        return kGlueSpace;
     return kGlueDirect;
 }
 

@@ -88,6 +88,10 @@ enum UnitFlag : std::uint64_t {
     kTwoPipes = 1ull << 20,
     kLongToken = 1ull << 21,
     kSignatureSeparator = 1ull << 22,
+    // Inside the text, a Latin letter or digit and an ideograph meet with
+    // spaces between them ("用 Excel"), or touching ("PDF檔").
+    kLatinSpacedFromIdeograph = 1ull << 45,
+    kLatinTouchingIdeograph = 1ull << 46,
     // Facts of the text's end, read again after a pass that joined.
     kEndsSentence = 1ull << 24,
     kEndsQuoteHeader = 1ull << 25,

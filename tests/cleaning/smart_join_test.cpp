@@ -288,10 +288,10 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
-        {"a Latin word moved down gets back the space the letter sets it apart with",
+        {"a Latin word moved down gets back its space from the ideograph before it",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel 整理。",
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用 Excel 整理。"},
-        {"... and none in a letter that writes Latin right against ideographs",
+        {"... but none where the lines write Latin right against ideographs",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel整理成PDF檔。",
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用Excel整理成PDF檔。"},
         {"a letter wrapped twice, where one rebuilt line is wider than the sender's column",
