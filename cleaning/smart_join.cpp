@@ -30,11 +30,11 @@ using namespace smartjoin;
 // made by the first reading): then each reading adds at least a column to
 // that line, which the rebuilt width's cap stops. Letters need one or two;
 // one made to join one more line at every reading needs up to the cap.
+constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
+
 // Narrower columns an afresh measure tries when the widest has too few
 // witnesses.
 constexpr int kNarrowerColumnsTried = 2;
-
-constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
 
 // The unit array, the line map and the rebuilt letter of a large letter are
 // fresh memory filled once from start to end; on Linux, asking for huge
