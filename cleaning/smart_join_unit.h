@@ -127,7 +127,7 @@ enum UnitFlag : std::uint64_t {
 inline constexpr std::uint64_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
                                             kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
                                             kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
-                                            kEndsUrlQueryMark | kEndNeedsMore;
+                                            kEndsUrlQueryMark | kLastAlphanumeric | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';
