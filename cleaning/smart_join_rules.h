@@ -180,7 +180,7 @@ inline bool isPrefixlessDepth(const Level &level, const Unit &a, const Unit &b)
 inline bool depthsMayJoin(const Level &level, const Unit &a, const Unit &b)
 {
     if (b.depth > a.depth) return false;
-    if (b.depth < a.depth && isPrefixlessDepth(level, a, b)) return true;
+    if (isPrefixlessDepth(level, a, b)) return true;
     if (b.depth == 0 && a.depth > 0) return false;
     if (level.onlyDepth > 0) return a.depth == level.onlyDepth && b.depth == level.onlyDepth;
     if (level.pass >= 2 && a.depth < level.pass) return false;

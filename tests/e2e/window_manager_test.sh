@@ -153,15 +153,9 @@ move_by_title_bar() {
     for _ in 1 2 3 4; do xdotool mousemove_relative -- $(($2 / 4)) $(($3 / 4)); done
     xdotool mouseup 1
     wait_until 5 has_outer_place "$1" "$((x + $2)) $((y + $3))" ||
-        wait_until 5 stands_still "$1"
+        keeps_for 1 has_outer_place "$1" "$(outer_place "$1")"
 }
 has_outer_place() { [ "$(outer_place "$1")" = "$2" ]; }
-stands_still() {
-    local before
-    before=$(outer_place "$1")
-    sleep 0.5
-    [ "$(outer_place "$1")" = "$before" ]
-}
 
 for name in about version; do
     open_information_window "$name"
