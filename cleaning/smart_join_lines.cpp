@@ -377,10 +377,12 @@ bool isSignOff(std::string_view body)
     if (text.empty() || text.size() > kMaxSignOffBytes) return false;
     // Every closing below ends in 上, 啟 or 呈, starts with 敬, 順, 謹, 此
     // or 祝, or starts with an ASCII letter: most lines are ruled out by
-    // their first and last bytes.
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const bool mayEnd = text.size() >= 3 && (byte(text.size() - 3) == 0xE4 || byte(text.size() - 3) == 0xE5);
-    const bool mayStart = byte(0) >= 0xE6 || isAsciiLetter(byte(0));
+    // their first and last characters, compared as bytes.
+    const std::string_view last = text.size() >= 3 ? text.substr(text.size() - 3) : std::string_view{};
+    const bool mayEnd = last == "上"sv || last == "啟"sv || last == "呈"sv;
+    const std::string_view first = text.substr(0, 3);
+    const bool mayStart = isAsciiLetter(static_cast<unsigned char>(text[0])) || first == "敬"sv ||
+                          first == "順"sv || first == "謹"sv || first == "此"sv || first == "祝"sv;
     if (!mayEnd && !mayStart) return false;
     // A Chinese letter ends with the writer's name and a word of respect,
     // or with a wish set apart by a space.

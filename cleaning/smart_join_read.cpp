@@ -238,6 +238,35 @@ bool readIdeographEnd(Unit &u, std::string_view body)
     return true;
 }
 
+// Nearly all the other lines end in an ideograph and one of ，。、！？；,
+// whose end facts are as plain: the punctuation closes the line (two
+// columns hang), and all but ， and 、 end a sentence. Whether the line ends
+// so; if it does, they are set. (A "：" may end a quote header, and is left
+// to the full reading.)
+bool readIdeographAndPunctuationEnd(Unit &u, std::string_view body)
+{
+    using namespace std::string_view_literals;
+    const std::size_t size = body.size();
+    if (size < 6) return false;
+    const std::string_view mark = body.substr(size - 3);
+    std::uint64_t markFlags = 0;
+    if (mark == "，"sv)
+        markFlags = kLastComma;
+    else if (mark == "。"sv || mark == "！"sv || mark == "？"sv || mark == "；"sv)
+        markFlags = kEndsSentence;
+    else if (mark != "、"sv)
+        return false;
+    const auto *before = reinterpret_cast<const unsigned char *>(body.data()) + size - 6;
+    if (before[0] < 0xE4 || before[0] > 0xE9 || !utf8::isContinuationByte(before[1]) ||
+        !utf8::isContinuationByte(before[2]))
+        return false;
+    u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | markFlags;
+    u.trailingSpaces = 0;
+    u.trailingBlankWidth = 0;
+    u.closingTailWidth = 2;
+    return true;
+}
+
 // From `i`, the start of a character of two or more bytes, skips 16-byte
 // blocks made only of such characters (no ASCII) and with no box drawing
 // (E2) nor U+0080..U+00BF (C2), adding their width: two columns for each lead byte, as the
@@ -536,7 +565,8 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         // Depths past the record's range cannot be compared: such a line
         // neither joins nor takes a join.
         if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;
-        if (!readIdeographEnd(u, body)) readEnd(u, BackwardText(letter, line, start + prefix.length, end));
+        if (!readIdeographEnd(u, body) && !readIdeographAndPunctuationEnd(u, body))
+            readEnd(u, BackwardText(letter, line, start + prefix.length, end));
         if (prefix.depth > 0) {
             // A quoted line that starts with closing punctuation, or
             // with one space before its text, was cut at the column by
