@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace lintara {
 
 std::size_t findLineBreak(std::string_view text, std::size_t from)
@@ -21,10 +25,28 @@ std::size_t findLineBreak(std::string_view text, std::size_t from)
 
 std::int64_t countLines(std::string_view text)
 {
+    // A CR LF is an LF with a CR before it: they are counted 16 bytes at a
+    // time.
     std::int64_t lines = 1;
-    for (std::size_t at = findLineBreak(text, 0); at != std::string_view::npos;
-         at = findLineBreak(text, at + 2))
-        ++lines;
+    const char *data = text.data();
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 17 <= size; at += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 1));
+        // Each pair found costs a step (the baseline x86-64 has no POPCNT).
+        for (auto pairs = static_cast<unsigned>(
+                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, cr), _mm_cmpeq_epi8(next, lf))));
+             pairs != 0; pairs &= pairs - 1)
+            ++lines;
+    }
+#endif
+    for (; at + 1 < size; ++at) {
+        if (data[at] == '\r' && data[at + 1] == '\n') ++lines;
+    }
     const bool lastLineEmpty = text.empty() || text.ends_with(kLineBreak);
     return lastLineEmpty ? lines - 1 : lines;
 }

@@ -105,6 +105,47 @@ TEST(LineBreaks, BothConversionsAgreeWithAByteByByteOne)
     }
 }
 
+// Line breaks are found and counted a block of bytes at a time: a CR LF,
+// a lone CR or a lone LF at every place in and across the blocks, against a
+// byte-by-byte reading.
+TEST(LineBreaks, FindingAndCountingAgreeWithAByteByByteReading)
+{
+    const auto nextBreak = [](const std::string &text, std::size_t from) {
+        for (std::size_t at = from; at + 1 < text.size(); ++at) {
+            if (text[at] == '\r' && text[at + 1] == '\n') return at;
+        }
+        return std::string::npos;
+    };
+    std::mt19937 engine(5);
+    const std::string_view pieces[] = {"\r\n", "\r\n", "\r", "\n", "中"};
+    for (int round = 0; round < 20000; ++round) {
+        // Mostly plain bytes, so that breaks fall far apart as well as close.
+        std::string text(std::uniform_int_distribution<int>(0, 150)(engine), 'a');
+        const int breaks = std::uniform_int_distribution<int>(0, 6)(engine);
+        for (int k = 0; k < breaks; ++k) {
+            const std::string_view piece = pieces[std::uniform_int_distribution<int>(0, 4)(engine)];
+            if (text.size() < piece.size()) break;
+            const std::size_t at =
+                std::uniform_int_distribution<std::size_t>(0, text.size() - piece.size())(engine);
+            text.replace(at, piece.size(), piece);
+        }
+        std::int64_t crLfs = 0;
+        for (std::size_t from = 0;;) {
+            const std::size_t expected = nextBreak(text, from);
+            ASSERT_EQ(findLineBreak(text, from), expected)
+                << testing::PrintToString(text) << " from " << from;
+            if (expected == std::string::npos) break;
+            ++crLfs;
+            from = expected + 2;
+        }
+        const std::size_t anywhere = std::uniform_int_distribution<std::size_t>(0, text.size())(engine);
+        ASSERT_EQ(findLineBreak(text, anywhere), nextBreak(text, anywhere)) << testing::PrintToString(text);
+        // The text after the last CR LF is a line unless it is empty.
+        const bool endsInBreak = text.empty() || text.ends_with("\r\n");
+        ASSERT_EQ(countLines(text), crLfs + (endsInBreak ? 0 : 1)) << testing::PrintToString(text);
+    }
+}
+
 TEST(LineBreaks, CrLfBecomesLfAndLoneCrStays)
 {
     EXPECT_EQ(crLfToLf("a\r\nb\r\n"), "a\nb\n");
