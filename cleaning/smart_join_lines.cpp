@@ -295,10 +295,11 @@ QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &quoteMark
     return prefix;
 }
 
-bool startsBlockHead(std::string_view body)
+bool startsBlockHead(std::string_view body) { return startsBlockHead(body, decodeAt(body, 0)); }
+
+bool startsBlockHead(std::string_view body, DecodedChar first)
 {
     // Every line is asked, so the tests are picked by the first character.
-    const DecodedChar first = decodeAt(body, 0);
     const char32_t c = first.code;
     if (first.length == 0) return false;
     if (c == U' ') return body.starts_with("  ") || isSeparator(body);
@@ -435,6 +436,10 @@ bool isSignOff(std::string_view body)
 
 bool startsWithUrl(std::string_view body)
 {
+    // Every line is asked: most are ruled out by their first byte.
+    if (body.empty()) return false;
+    const char first = body[0];
+    if (first != 'h' && first != 'H' && first != 'w' && first != 'W') return false;
     return startsWithWordIgnoringCase(body, "https://") || startsWithWordIgnoringCase(body, "http://") ||
            startsWithWordIgnoringCase(body, "www.");
 }

@@ -177,6 +177,8 @@ QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &marker);
 // separator, a list item, a header or a label); a table is judged on the
 // whole line by the caller.
 bool startsBlockHead(std::string_view body);
+// The same, for a caller that has decoded the body's first character.
+bool startsBlockHead(std::string_view body, DecodedChar first);
 
 // Whether a line's body starts with a Chinese label ("時間：") and nothing
 // else that starts a block (no indentation, header or list item): what a

@@ -417,10 +417,13 @@ void readBody(Unit &u, std::string_view body)
     u.width = saturated<std::uint32_t>(width);
 
     std::int64_t leading = 0;
-    std::size_t at = 0;
-    for (DecodedChar c = decodeAt(body, 0); c.length > 0 && isBlank(c.code); c = decodeAt(body, at)) {
-        leading += charWidth(c.code);
-        at += c.length;
+    // Blanks start with a space, a tab or the lead byte of U+3000.
+    if (size > 0 && (bytes[0] == ' ' || bytes[0] == '\t' || bytes[0] == 0xE3)) {
+        std::size_t at = 0;
+        for (DecodedChar c = decodeAt(body, 0); c.length > 0 && isBlank(c.code); c = decodeAt(body, at)) {
+            leading += charWidth(c.code);
+            at += c.length;
+        }
     }
     u.leadingBlankWidth = saturated<std::uint8_t>(leading);
     if (isSignatureSeparator(body)) flags |= kSignatureSeparator;
@@ -486,7 +489,8 @@ void readBody(Unit &u, std::string_view body)
         }
     }
     u.firstUnitWidth = saturated<std::uint8_t>(firstUnit);
-    if (startsBlockHead(body) || (flags & (kTable | kTwoPipes | kSignOff))) flags |= kStartsBlock;
+    const bool blockHead = head.size() == body.size() ? startsBlockHead(body, first) : startsBlockHead(body);
+    if (blockHead || (flags & (kTable | kTwoPipes | kSignOff))) flags |= kStartsBlock;
     if ((flags & kStartsBlock) && !(flags & (kTable | kTwoPipes | kSignOff)) && startsWithLabel(body))
         flags |= kLabelHead;
     u.flags = flags;
