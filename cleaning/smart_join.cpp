@@ -356,6 +356,7 @@ private:
         // a at about the column, the short line after a is the end of their
         // paragraph, not a mailer's tail.
         if (x.aWrappedByHand) return keepApart();
+        if (const Verdict v = handWrappedParagraphEndsAsTyped(x)) return *v;
         return {JoinKind::Width, strong.glue};
     }
 
@@ -581,17 +582,27 @@ private:
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
+        bool handWrappedAbove = false;
         bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
             const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
-            const Boundary x{
-                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
+            const Boundary x{haveBefore ? &before : nullptr,
+                             a,
+                             b,
+                             c,
+                             aJoinedAsFlowed,
+                             aWrappedByHand,
+                             inSignature,
+                             handWrappedAbove};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
+            handWrappedAbove =
+                decision.wrappedByHand || (handWrappedAbove && decision.kind == JoinKind::None &&
+                                           !(b.flags & kBlank) && b.depth == x.a.depth);
             before = a;
             haveBefore = !followsUnitlessLines(b);
             a = b;

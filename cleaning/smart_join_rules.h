@@ -71,6 +71,9 @@ struct Boundary {
     // a is inside a signature block (the separator "-- " or a line after it,
     // up to the next blank line).
     bool inSignature = false;
+    // A break above a, in a's paragraph, was kept apart as wrapped by hand,
+    // and none since was joined.
+    bool handWrappedAbove = false;
 };
 
 using Verdict = std::optional<Decision>;
@@ -422,6 +425,21 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     if (x.a.flags & kEndsSentence) return false;
     if ((x.a.flags & kEndsUrl) && screenWidth(x.a) < level.column - 1) return false;
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
+}
+
+// A paragraph its author wrapped by hand (a break above was full but too
+// wide to be a mailer's) ends in a short line of its own: the last line of
+// the paragraph stays apart even where the line before it looks full. A
+// short line with more of the paragraph after it is no such end, but a
+// mailer's tail; so is the rest of a line cut inside a word, after an
+// ideograph, where an author who wraps by hand seldom breaks.
+inline Verdict handWrappedParagraphEndsAsTyped(const Boundary &x)
+{
+    if (!x.handWrappedAbove || (x.a.flags & kLastIdeograph)) return kUndecided;
+    const Unit *c = x.after;
+    const bool endsParagraph = c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
+    if (endsParagraph) return keepApart();
+    return kUndecided;
 }
 
 // One witness is enough when it shows the cut itself: it ends in an
