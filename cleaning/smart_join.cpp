@@ -582,27 +582,25 @@ private:
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
-        bool handWrappedAbove = false;
+        // The depth of the last break kept apart as wrapped by hand, while
+        // no line of another depth has come since; -1: none.
+        std::int64_t handWrappedDepth = -1;
         bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit b = units_[i];
             const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
-            const Boundary x{haveBefore ? &before : nullptr,
-                             a,
-                             b,
-                             c,
-                             aJoinedAsFlowed,
-                             aWrappedByHand,
-                             inSignature,
-                             handWrappedAbove};
+            const Boundary x{
+                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature,
+                handWrappedDepth == a.depth};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
-            handWrappedAbove =
-                decision.wrappedByHand || (handWrappedAbove && decision.kind == JoinKind::None &&
-                                           !(b.flags & kBlank) && b.depth == x.a.depth);
+            if (decision.wrappedByHand)
+                handWrappedDepth = a.depth;
+            else if (!(b.flags & kBlank) && b.depth != handWrappedDepth)
+                handWrappedDepth = -1;
             before = a;
             haveBefore = !followsUnitlessLines(b);
             a = b;

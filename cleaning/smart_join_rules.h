@@ -71,8 +71,8 @@ struct Boundary {
     // a is inside a signature block (the separator "-- " or a line after it,
     // up to the next blank line).
     bool inSignature = false;
-    // A break above a, in a's paragraph, was kept apart as wrapped by hand,
-    // and none since was joined.
+    // A break above a, at a's depth with no line of another depth since,
+    // was kept apart as wrapped by hand.
     bool handWrappedAbove = false;
 };
 
@@ -427,12 +427,13 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
-// A paragraph its author wrapped by hand (a break above was full but too
-// wide to be a mailer's) ends in a short line of its own: the last line of
-// the paragraph stays apart even where the line before it looks full. A
-// short line with more of the paragraph after it is no such end, but a
-// mailer's tail; so is the rest of a line cut inside a word, after an
-// ideograph, where an author who wraps by hand seldom breaks.
+// An author who wraps their paragraphs by hand (a break above, at a's
+// depth, was full but too wide together for a mailer's line) ends each in
+// a short line of their own: a paragraph's last line stays apart even where
+// the line before it looks full. A short line with more of the paragraph
+// after it is no such end, but a mailer's tail; so is the rest of a line cut
+// inside a word, after an ideograph, where an author who wraps by hand
+// seldom breaks.
 inline Verdict handWrappedParagraphEndsAsTyped(const Boundary &x)
 {
     if (!x.handWrappedAbove || (x.a.flags & kLastIdeograph)) return kUndecided;
