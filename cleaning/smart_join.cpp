@@ -356,7 +356,6 @@ private:
         // a at about the column, the short line after a is the end of their
         // paragraph, not a mailer's tail.
         if (x.aWrappedByHand) return keepApart();
-        if (const Verdict v = handWrappedParagraphEndsAsTyped(x)) return *v;
         return {JoinKind::Width, strong.glue};
     }
 
@@ -582,8 +581,8 @@ private:
         Unit a = units_[0];
         bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
-        // The depth of the last break kept apart as wrapped by hand, while
-        // no line of another depth has come since; -1: none.
+        // The depth of the last break kept apart as wrapped by hand; -1:
+        // none.
         std::int64_t handWrappedDepth = -1;
         bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
@@ -591,16 +590,15 @@ private:
             const Unit b = units_[i];
             const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
             const Boundary x{
-                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature,
-                handWrappedDepth == a.depth};
+                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
+            if (decision.kind == JoinKind::Width && handWrappedDepth == a.depth &&
+                endsHandWrappedParagraph(x))
+                decision = keepApart();
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
-            if (decision.wrappedByHand)
-                handWrappedDepth = a.depth;
-            else if (!(b.flags & kBlank) && b.depth != handWrappedDepth)
-                handWrappedDepth = -1;
+            if (decision.wrappedByHand) handWrappedDepth = a.depth;
             before = a;
             haveBefore = !followsUnitlessLines(b);
             a = b;

@@ -71,9 +71,6 @@ struct Boundary {
     // a is inside a signature block (the separator "-- " or a line after it,
     // up to the next blank line).
     bool inSignature = false;
-    // A break above a, at a's depth with no line of another depth since,
-    // was kept apart as wrapped by hand.
-    bool handWrappedAbove = false;
 };
 
 using Verdict = std::optional<Decision>;
@@ -429,18 +426,17 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
 
 // An author who wraps their paragraphs by hand (a break above, at a's
 // depth, was full but too wide together for a mailer's line) ends each in
-// a short line of their own: a paragraph's last line stays apart even where
-// the line before it looks full. A short line with more of the paragraph
-// after it is no such end, but a mailer's tail; so is the rest of a line cut
+// a short line of their own: where the level shows such a break, a width
+// join that would take a paragraph's last line is refused, even where the
+// line before it looks full. A short line with more of the paragraph after
+// it is no such end, but a mailer's tail; so is the rest of a line cut
 // inside a word, after an ideograph, where an author who wraps by hand
 // seldom breaks.
-inline Verdict handWrappedParagraphEndsAsTyped(const Boundary &x)
+inline bool endsHandWrappedParagraph(const Boundary &x)
 {
-    if (!x.handWrappedAbove || (x.a.flags & kLastIdeograph)) return kUndecided;
+    if (x.a.flags & kLastIdeograph) return false;
     const Unit *c = x.after;
-    const bool endsParagraph = c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
-    if (endsParagraph) return keepApart();
-    return kUndecided;
+    return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
 }
 
 // One witness is enough when it shows the cut itself: it ends in an
