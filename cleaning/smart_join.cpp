@@ -592,8 +592,8 @@ private:
             const Boundary x{
                 haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
-            if (decision.kind == JoinKind::Width && handWrappedDepth == a.depth &&
-                endsHandWrappedParagraph(x))
+            if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
+                (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a)))
                 decision = keepApart();
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();

@@ -424,19 +424,31 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
-// An author who wraps their paragraphs by hand (a break above, at a's
-// depth, was full but too wide together for a mailer's line) ends each in
-// a short line of their own: where the level shows such a break, a width
-// join that would take a paragraph's last line is refused, even where the
-// line before it looks full. A short line with more of the paragraph after
-// it is no such end, but a mailer's tail; so is the rest of a line cut
-// inside a word, after an ideograph, where an author who wraps by hand
-// seldom breaks.
-inline bool endsHandWrappedParagraph(const Boundary &x)
+// Whether b is the last line of its paragraph, after a line that does not
+// end inside a word (after an ideograph, where typists seldom stop): where
+// an author's short last line stands, and not a mailer's tail with more of
+// the paragraph after it.
+inline bool takesAParagraphsLastLine(const Boundary &x)
 {
     if (x.a.flags & kLastIdeograph) return false;
     const Unit *c = x.after;
     return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
+}
+
+// An author who wraps their paragraphs by hand (a break above, at a's
+// depth, was full but too wide together for a mailer's line) ends each in
+// a short line of their own: where a pass has seen such a break, a width
+// join that would take a paragraph's last line (takesAParagraphsLastLine)
+// is refused, even where the line before it looks full.
+//
+// So is one onto a line an earlier pass rebuilt: that is most often a whole
+// typed line again, as wide as its author made it, which happens to be full
+// at the column this pass measured; the short line after it that ends the
+// paragraph is the author's own. Not where the mailer cut at the column
+// whatever stood there: its pieces, rebuilt, still end at its column.
+inline bool rebuiltLineKeepsItsParagraphEnd(const LetterFacts &letter, const Unit &a)
+{
+    return !letter.characterCutting && (a.flags & kRebuilt);
 }
 
 // One witness is enough when it shows the cut itself: it ends in an

@@ -263,6 +263,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also need|"
          "the updated price list before our meeting next Tuesday, and|thanks again.||"
          "Could you check with the factory whether the end of March is|still realistic?"},
+        {"a typed line a deeper pass rebuilt keeps its paragraph's short last line",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "I have gone through it with the team and we are happy with most of|the changes."},
         {"a deeper break the first pass undid does not set the deeper level's column",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|>|"
          ">> On Tue, 14 Mar 2024 at 14:31, Wu Chien-hung|>> <chienhung.wu@example.com.tw> wrote:|"
