@@ -424,13 +424,15 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
-// Whether b is the last line of its paragraph, after a line that does not
-// end inside a word (after an ideograph, where typists seldom stop): where
-// an author's short last line stands, and not a mailer's tail with more of
-// the paragraph after it.
+// Whether b ends a sentence, or is the last line of its paragraph, after a
+// line that does not end inside a word (after an ideograph, where typists
+// seldom stop): where an author's short last line stands. A short line that
+// ends no sentence and has more of the paragraph after it is a mailer's
+// tail.
 inline bool takesAParagraphsLastLine(const Boundary &x)
 {
     if (x.a.flags & kLastIdeograph) return false;
+    if (x.b.flags & kEndsSentence) return true;
     const Unit *c = x.after;
     return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
 }

@@ -268,6 +268,12 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "I have gone through it with the team and we are happy with most of|the changes."},
+        {"... and so its short line that ends a sentence, though more lines follow",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> > I have gone through it with the team and we are happy with|> most of|> > the changes.|"
+         "> > 會議改到幾點",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "I have gone through it with the team and we are happy with most of|the changes.|會議改到幾點"},
         {"a deeper break the first pass undid does not set the deeper level's column",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|>|"
          ">> On Tue, 14 Mar 2024 at 14:31, Wu Chien-hung|>> <chienhung.wu@example.com.tw> wrote:|"
