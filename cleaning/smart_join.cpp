@@ -405,7 +405,7 @@ private:
         forEachBoundary([&](const Boundary &x) {
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
-            found.showsCut = found.showsCut || witnessShowsItsCut(x);
+            found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
             return found.count < 2;
         });
         return found;
@@ -499,7 +499,7 @@ private:
                 if (askMarker && lostAMarker < 2 && losesAMarker(level, x)) ++lostAMarker;
                 if (askPrefix && lostThePrefix.count < 2 && losesThePrefix(level, x)) {
                     ++lostThePrefix.count;
-                    lostThePrefix.showsCut = lostThePrefix.showsCut || witnessShowsItsCut(x);
+                    lostThePrefix.showsCut = lostThePrefix.showsCut || witnessShowsItsCut(letterFacts_, x);
                 }
                 if (askIndentation && copiedIndentation < 2 && copiesIndentation(level, x))
                     ++copiedIndentation;

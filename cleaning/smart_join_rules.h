@@ -424,6 +424,14 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
+// b is the last line of its paragraph: a blank line, a line of another
+// depth or the letter's end follows.
+inline bool endsItsParagraph(const Boundary &x)
+{
+    const Unit *c = x.after;
+    return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
+}
+
 // Whether b ends a sentence, or is the last line of its paragraph, after a
 // line that does not end inside a word (after an ideograph, where typists
 // seldom stop): where an author's short last line stands. A short line that
@@ -432,9 +440,7 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
 inline bool takesAParagraphsLastLine(const Boundary &x)
 {
     if (x.a.flags & kLastIdeograph) return false;
-    if (x.b.flags & kEndsSentence) return true;
-    const Unit *c = x.after;
-    return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
+    return (x.b.flags & kEndsSentence) || endsItsParagraph(x);
 }
 
 // An author who wraps their paragraphs by hand (a break above, at a's
@@ -456,12 +462,15 @@ inline bool rebuiltLineKeepsItsParagraphEnd(const LetterFacts &letter, const Uni
 // One witness is enough when it shows the cut itself: it ends in an
 // ideograph, where typists seldom stop; its Latin goes on in lower case or
 // digits on the next line; or the next line is only the "wrote:" of a
-// quote header.
-inline bool witnessShowsItsCut(const Boundary &x)
+// quote header. But a paragraph's last line that goes on in lower case
+// is as often the end of a paragraph its author wrapped by hand, unless
+// the mailer cuts words wherever the column falls.
+inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
     if (x.a.flags & kLastIdeograph) return true;
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
-        (x.b.flags & (kFirstLowercase | kFirstDigit)))
+        (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
+        (letter.characterCutting || !(x.b.flags & kFirstLowercase) || !endsItsParagraph(x)))
         return true;
     return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
 }

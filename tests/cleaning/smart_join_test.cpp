@@ -395,6 +395,11 @@ TEST(SmartJoin, LeavesLettersNoMailerWrappedAsTyped)
          "> 我會再通知大家。這批貨的包裝有幾箱破損，我已經拍照存證。",
          "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後，|好的|"
          "我會再通知大家。這批貨的包裝有幾箱破損，我已經拍照存證。"},
+        {"a paragraph's last line under a full line that goes on in lower case shows no cut",
+         "> Hi Tom,|>|> I have gone through it with the team and we are happy with most of the|> changes.|>|"
+         "> Best regards,",
+         "Hi Tom,||I have gone through it with the team and we are happy with most of the|changes.||Best "
+         "regards,"},
         {"a sentence with a wide gap is no table",
          "> 這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|> 有問題可以打給我",
          "這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|有問題可以打給我"},
