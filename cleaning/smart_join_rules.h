@@ -464,13 +464,14 @@ inline bool rebuiltLineKeepsItsParagraphEnd(const LetterFacts &letter, const Uni
 // digits on the next line; or the next line is only the "wrote:" of a
 // quote header. But a paragraph's last line that goes on in lower case
 // is as often the end of a paragraph its author wrapped by hand, unless
-// the mailer cuts words wherever the column falls.
+// the mailer cuts words wherever the column falls, or marked the break as
+// its own with a soft line's space.
 inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
     if (x.a.flags & kLastIdeograph) return true;
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
         (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
-        (letter.characterCutting || !(x.b.flags & kFirstLowercase) || !endsItsParagraph(x)))
+        (letter.characterCutting || isSoft(x.a) || !(x.b.flags & kFirstLowercase) || !endsItsParagraph(x)))
         return true;
     return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
 }

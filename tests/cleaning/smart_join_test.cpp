@@ -225,6 +225,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 們這組有五個人，下週一中午在圖書館討論。",
          "如果 VPN 連不上，請先把電腦重新開機，再試一次。"
          "分組名單已經公布了，我們這組有五個人，下週一中午在圖書館討論。"},
+        {"... and one before a paragraph's last line, which goes on in lower case",
+         "> I have gone through it with the team and we are happy with most of |"
+         "> the changes. Thanks for sending the revised schedule so quickly.",
+         "I have gone through it with the team and we are happy with most of the changes. "
+         "Thanks for sending the revised schedule so quickly."},
         {"a flowed line broken before a character glued to a URL",
          "> 這次的問卷一共回收了三百二十份，有效問卷是兩百九十八份。場地我們已經借好 |"
          "> 了；至於講者的交通，就麻煩你幫忙安排。如果當天無法參加，請在星期二中午以 |> 前回信告訴我。|>|"
