@@ -434,12 +434,12 @@ inline bool endsItsParagraph(const Boundary &x)
 
 // Whether b ends a sentence, or is the last line of its paragraph, after a
 // line that does not end inside a word (after an ideograph, where typists
-// seldom stop): where an author's short last line stands. A short line that
-// ends no sentence and has more of the paragraph after it is a mailer's
-// tail.
+// seldom stop) nor inside a URL: where an author's short last line stands.
+// A short line that ends no sentence and has more of the paragraph after it
+// is a mailer's tail.
 inline bool takesAParagraphsLastLine(const Boundary &x)
 {
-    if (x.a.flags & kLastIdeograph) return false;
+    if (x.a.flags & (kLastIdeograph | kEndsUrl)) return false;
     return (x.b.flags & kEndsSentence) || endsItsParagraph(x);
 }
 
@@ -465,13 +465,14 @@ inline bool rebuiltLineKeepsItsParagraphEnd(const LetterFacts &letter, const Uni
 // quote header. But a paragraph's last line that goes on in lower case
 // is as often the end of a paragraph its author wrapped by hand, unless
 // the mailer cuts words wherever the column falls, or marked the break as
-// its own with a soft line's space.
+// its own with a soft line's space, or the break cut a URL.
 inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
     if (x.a.flags & kLastIdeograph) return true;
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
         (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
-        (letter.characterCutting || isSoft(x.a) || !(x.b.flags & kFirstLowercase) || !endsItsParagraph(x)))
+        (letter.characterCutting || isSoft(x.a) || (x.a.flags & kEndsUrl) || !(x.b.flags & kFirstLowercase) ||
+         !endsItsParagraph(x)))
         return true;
     return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
 }

@@ -237,6 +237,10 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這次的問卷一共回收了三百二十份，有效問卷是兩百九十八份。場地我們已經借好"
          "了；至於講者的交通，就麻煩你幫忙安排。如果當天無法參加，請在星期二中午以前回信告訴我。||"
          "下載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
+        {"a URL cut at the column, its end alone on the last line",
+         "> 陳老師您好，|>|> 下載：https://www.example.com.tw/download/2024/catalog/produc|> "
+         "t-list-final.pdf",
+         "陳老師您好，||下載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
         {"a URL under a short label is on a line of its own",
          "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼，在我的電腦上|> 打不開。|> "
          "會議記錄在這裡："
