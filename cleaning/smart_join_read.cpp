@@ -163,6 +163,7 @@ void readEnd(Unit &u, BackwardText text)
     if (c == kDash) u.flags |= kLastDash;
     if (c == U':' || c == U'：') u.flags |= kLastColon;
     if (c == U',' || c == U'，') u.flags |= kLastComma;
+    if (c == U'/' || c == U'-') u.flags |= kLastSlashOrHyphen;
     if (c == U'.' || c == U',' || c == U';' || c == U'!' || c == U'?') u.flags |= kLastLatinStop;
     if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
     bool ranOut = false;
@@ -336,6 +337,14 @@ private:
     bool spaced_ = false;
 };
 
+// "/ . - _ ? = & % #": what joins the parts of a path, an address or a URL.
+bool isPathPunctuation(unsigned char b)
+{
+    constexpr std::uint64_t kBelow64 = (1ull << '#') | (1ull << '%') | (1ull << '&') | (1ull << '-') |
+                                       (1ull << '.') | (1ull << '/') | (1ull << '=') | (1ull << '?');
+    return b < 64 ? ((kBelow64 >> b) & 1) != 0 : b == '_';
+}
+
 // The facts of one input line's body that a unit keeps from its first line,
 // and those of its whole text.
 void readBody(Unit &u, std::string_view body)
@@ -465,11 +474,17 @@ void readBody(Unit &u, std::string_view body)
         flags |= kFirstUnitIsWord;
         const auto *headBytes = reinterpret_cast<const unsigned char *>(head.data());
         bool nameThenValue = false;
+        bool pathPunctuation = false; // before a character of the word
+        bool afterPunctuation = false;
         while (static_cast<std::size_t>(firstUnit) < head.size() && isLatin(headBytes[firstUnit])) {
-            nameThenValue = nameThenValue || (headBytes[firstUnit] == '=' && firstUnit > 0);
+            const unsigned char b = headBytes[firstUnit];
+            nameThenValue = nameThenValue || (b == '=' && firstUnit > 0);
+            pathPunctuation = pathPunctuation || afterPunctuation;
+            afterPunctuation = isPathPunctuation(b);
             ++firstUnit;
         }
         if (nameThenValue) flags |= kStartsWithQuery;
+        if (pathPunctuation) flags |= kFirstWordLikeAPath;
     } else if (first.length > 0) {
         firstUnit = charWidth(c);
         std::size_t next = first.length;

@@ -371,6 +371,19 @@ inline Verdict queryGoesOnAfterItsMark(const Boundary &x)
     return kUndecided;
 }
 
+// Unicode line breaking breaks a URL after "/" or "-", short of the column,
+// where the rest of it would not fit: a URL that ends so goes on, without a
+// space, in the path that starts the next line ("…/catalog/" +
+// "product-list-final.pdf"). A plain word there starts the author's own
+// line.
+inline Verdict urlBrokenAfterASlashOrHyphen(const Boundary &x)
+{
+    if ((x.a.flags & kEndsUrl) && (x.a.flags & kLastSlashOrHyphen) && x.a.trailingBlankWidth == 0 &&
+        (x.b.flags & kFirstWordLikeAPath) && !(x.b.flags & kFirstSpace))
+        return Decision{JoinKind::Strong, kGlueDirect};
+    return kUndecided;
+}
+
 // A URL's end takes the next line only when the mailer cut the URL at the
 // column; a line that starts with a URL continues only a line that reached
 // near the column, since a URL is most often put on a line of its own.

@@ -80,6 +80,9 @@ enum UnitFlag : std::uint64_t {
     kStartsWithQuery = 1ull << 15,
     kFirstAlphanumeric = 1ull << 23, // an ASCII letter or digit
     kFirstIdeograph = 1ull << 44,
+    // The first word holds a path's or an address's punctuation ("/ . - _ ?
+    // = & % #") before its last character: "product-list-final.pdf".
+    kFirstWordLikeAPath = 1ull << 47,
     // Facts of the whole text, combined at a join.
     kBlank = 1ull << 16,
     kTable = 1ull << 17,  // box drawing or a tab
@@ -109,9 +112,10 @@ enum UnitFlag : std::uint64_t {
     // The text ends in an ideograph: where wrappers cut, and typists seldom
     // stop.
     kLastIdeograph = 1ull << 35,
-    kLastComma = 1ull << 37,        // "，" or ","
-    kEndsUrlQueryMark = 1ull << 38, // a URL's "?" (not a sentence's end)
-    kLastAlphanumeric = 1ull << 39, // the last character is an ASCII letter or digit
+    kLastComma = 1ull << 37,         // "，" or ","
+    kEndsUrlQueryMark = 1ull << 38,  // a URL's "?" (not a sentence's end)
+    kLastAlphanumeric = 1ull << 39,  // the last character is an ASCII letter or digit
+    kLastSlashOrHyphen = 1ull << 48, // "/" or "-", where Unicode line breaking breaks a URL
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1ull << 36,
@@ -124,10 +128,10 @@ enum UnitFlag : std::uint64_t {
     kAfterUnitlessLines = 1ull << 43,
 };
 
-inline constexpr std::uint64_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
-                                            kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
-                                            kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
-                                            kEndsUrlQueryMark | kLastAlphanumeric | kEndNeedsMore;
+inline constexpr std::uint64_t kTailFlags =
+    kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk | kLastLatin | kLastDigit |
+    kLastEllipsis | kLastDash | kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
+    kEndsUrlQueryMark | kLastAlphanumeric | kLastSlashOrHyphen | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';

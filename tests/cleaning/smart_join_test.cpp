@@ -241,6 +241,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 陳老師您好，|>|> 下載：https://www.example.com.tw/download/2024/catalog/produc|> "
          "t-list-final.pdf",
          "陳老師您好，||下載：https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
+        {"a URL broken after a slash, short of the column, where its path did not fit",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|> 錄影：|"
+         "> https://www.example.com.tw/download/2024/catalog/|> product-list-final.pdf",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|錄影：|"
+         "https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
         {"a URL under a short label is on a line of its own",
          "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼，在我的電腦上|> 打不開。|> "
          "會議記錄在這裡："
