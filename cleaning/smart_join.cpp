@@ -355,8 +355,9 @@ private:
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before
         // a at about the column, the short line after a is the end of their
-        // paragraph, not a mailer's tail.
-        if (x.aWrappedByHand) return keepApart();
+        // paragraph, not a mailer's tail; unless it ends no sentence and
+        // more of the paragraph follows, which only a mailer leaves.
+        if (x.aWrappedByHand && takesAParagraphsLastLine(x)) return keepApart();
         return {JoinKind::Width, strong.glue};
     }
 

@@ -259,6 +259,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "Please let me know if anything is unclear. We will also need|"
          "the updated price list before our meeting next Tuesday, and|thanks again."},
+        {"... whose lines a mailer still wrapped, short of the paragraph's end",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> Please let me know if anything is unclear. We will also need|"
+         "> the updated price list before our meeting next Tuesday, and|> we|> will thank you again.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "Please let me know if anything is unclear. We will also need|"
+         "the updated price list before our meeting next Tuesday, and we|will thank you again."},
         {"... which ends in a short line of its own, even after a sentence's end",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> Please let me know if anything is unclear. We will also need|"
