@@ -40,21 +40,21 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.970,   // today 97.53 % restored
-                                                       0.0065}; // today 0.554 %
+                                                       0.976,   // today 98.17 % restored
+                                                       0.0026}; // today 0.225 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.973,   // today 97.84 %
-                                                        0.0040}; // today 0.344 %
+                                                        0.977,   // today 98.26 %
+                                                        0.0009}; // today 0.065 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.951,   // today 95.68 %
-                                         0.0059}; // today 0.508 %
+                                         0.959,   // today 96.44 %
+                                         0.0024}; // today 0.203 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.972,   // today 97.70 %
-                                              0.0042}; // today 0.358 %
+                                              0.977,   // today 98.25 %
+                                              0.0016}; // today 0.136 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.971,   // today 97.65 %
-                                                0.0060}; // today 0.513 %
+                                                0.980,   // today 98.55 %
+                                                0.0029}; // today 0.248 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
 
