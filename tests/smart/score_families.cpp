@@ -2,14 +2,18 @@
 // family and depth, the letters left unchanged, the typed lines restored,
 // the wrong joins and the missed wraps, against the targets.
 //
-//   score_families [--examples N | --breaks N] [--family TEXT] LETTERS SEED [SEED...]
+//   score_families [--examples N | --breaks N | --glue N] [--family TEXT] LETTERS SEED [SEED...]
 //
 // LETTERS letters of each family for each seed. --examples first shows up
 // to N letters of each family (of those whose name holds TEXT) that smart
 // joining did not give back as typed; --breaks first shows up to N line
-// breaks it got wrong, each with the lines around it.
+// breaks it got wrong, each with the lines around it; --glue counts the
+// typed lines rebuilt from the right pieces but glued wrongly (a space
+// inside a cut word, one lost between words), by family, wrapping style and
+// kind, and shows up to N of each family.
 
 #include "tests/smart/family_table.h"
+#include "tests/smart/glue_faults.h"
 #include "tests/smart/letter_examples.h"
 
 #include <charconv>
@@ -32,6 +36,7 @@ struct Options {
     std::vector<std::uint32_t> seeds;
     int examples = 0;
     int breaks = 0;
+    int glue = -1;
     std::string family;
 };
 
@@ -42,6 +47,7 @@ bool read(int argc, char **argv, Options &options)
         const std::string_view name = argv[at];
         if (name == "--examples" && parse(argv[at + 1], options.examples)) continue;
         if (name == "--breaks" && parse(argv[at + 1], options.breaks)) continue;
+        if (name == "--glue" && parse(argv[at + 1], options.glue) && options.glue >= 0) continue;
         if (name == "--family") {
             options.family = argv[at + 1];
             continue;
@@ -64,16 +70,20 @@ int main(int argc, char **argv)
     using namespace lintara::smart;
     Options options;
     if (!read(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: %s [--examples N | --breaks N] [--family TEXT] LETTERS SEED [SEED...]\n"
-                     "  LETTERS letters of each family for each seed; --examples shows up to N letters\n"
-                     "  of each family (whose name holds TEXT) that did not come out as typed;\n"
-                     "  --breaks up to N line breaks it joined or kept wrongly\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--examples N | --breaks N | --glue N] [--family TEXT] LETTERS SEED [SEED...]\n"
+            "  LETTERS letters of each family for each seed; --examples shows up to N letters\n"
+            "  of each family (whose name holds TEXT) that did not come out as typed;\n"
+            "  --breaks up to N line breaks it joined or kept wrongly; --glue counts the lines\n"
+            "  joined from the right pieces with the wrong glue and shows up to N of them\n",
+            argv[0]);
         return 2;
     }
     std::map<LetterFamily, int> shown;
     std::map<LetterFamily, int> breaksShown;
+    std::map<LetterFamily, std::map<std::string, std::int64_t>> glueKinds;
+    std::map<LetterFamily, int> glueShown;
     const EachLetter showMisses = [&](const FamilyTraits &family, const GeneratedLetter &letter,
                                       const LetterOutcome &outcome) {
         const bool missed =
@@ -83,6 +93,17 @@ int main(int argc, char **argv)
         int &breaks = breaksShown[family.family];
         if (breaks < options.breaks)
             breaks += printFaultyBreaks(stdout, family.name, letter, options.breaks - breaks);
+        if (options.glue >= 0 && family.wrapped) {
+            for (const GlueFault &fault : glueFaults(letter)) {
+                ++glueKinds[family.family][std::string(styleName(letter.style)) + ": " + fault.kind];
+                if (glueShown[family.family] >= options.glue) continue;
+                ++glueShown[family.family];
+                std::printf("glue (%s, %s): %s\n", family.name, fault.kind.c_str(), styleName(letter.style));
+                for (const std::string &piece : fault.pieces)
+                    std::printf("  | %s\n", piece.c_str());
+                std::printf("  typed:  %s\n  output: %s\n", fault.typed.c_str(), fault.output.c_str());
+            }
+        }
         if (!missed || shown[family.family] >= options.examples) return;
         ++shown[family.family];
         printExample(stdout, family.name, letter);
@@ -93,5 +114,18 @@ int main(int argc, char **argv)
         std::printf(" %u", seed);
     std::printf("\n");
     printTable(stdout, figures);
+    if (options.glue >= 0) {
+        std::printf("typed lines joined from the right pieces with the wrong glue (wrapping style: kind)\n");
+        for (const FamilyTraits &family : letterFamilies()) {
+            const auto found = glueKinds.find(family.family);
+            if (found == glueKinds.end()) continue;
+            std::int64_t total = 0;
+            for (const auto &[kind, count] : found->second)
+                total += count;
+            std::printf("%s: %lld\n", family.name, static_cast<long long>(total));
+            for (const auto &[kind, count] : found->second)
+                std::printf("  %6lld  %s\n", static_cast<long long>(count), kind.c_str());
+        }
+    }
     return 0;
 }
