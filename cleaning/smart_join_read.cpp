@@ -98,6 +98,9 @@ enum class RunInside : std::uint8_t {
     Nothing,
     Url,     // it holds "://" or "www."
     Address, // it opens a mail address, "<name@", that it does not close
+    // It opens angle brackets it does not close, "<name.surname": an
+    // address cut before its "@".
+    AngleBrackets,
 };
 
 // What the run of Latin characters ending the text (read backward from
@@ -115,7 +118,7 @@ RunInside endOfLatinRun(BackwardText text, char32_t last, bool &ranOut)
         if (c == U'w' && after[0] == U'w' && after[1] == U'w' && after[2] == U'.') return RunInside::Url;
         sawAt = sawAt || c == U'@';
         sawClose = sawClose || c == U'>';
-        if (c == U'<' && sawAt && !sawClose) return RunInside::Address;
+        if (c == U'<' && !sawClose) return sawAt ? RunInside::Address : RunInside::AngleBrackets;
         after[2] = after[1];
         after[1] = after[0];
         after[0] = c;
@@ -207,7 +210,9 @@ void readEnd(Unit &u, BackwardText text)
         if (count < 6) ranOut = true;
     }
     const RunInside inside = blankWidth == 0 ? endOfLatinRun(text, c, ranOut) : RunInside::Nothing;
-    if (inside != RunInside::Nothing) {
+    if (inside == RunInside::Address || inside == RunInside::AngleBrackets)
+        u.flags |= kEndsInsideAngleBrackets;
+    if (inside == RunInside::Url || inside == RunInside::Address) {
         u.flags |= kEndsUrl;
         // A URL's query mark ends no sentence: a wrapper that may break
         // after "?" (as Unicode line breaking does) leaves the query on
@@ -476,8 +481,12 @@ void readBody(Unit &u, std::string_view body)
         bool nameThenValue = false;
         bool pathPunctuation = false; // before a character of the word
         bool afterPunctuation = false;
+        bool opensBracket = false;
+        bool endsAddress = false;
         while (static_cast<std::size_t>(firstUnit) < head.size() && isLatin(headBytes[firstUnit])) {
             const unsigned char b = headBytes[firstUnit];
+            opensBracket = opensBracket || b == '<';
+            endsAddress = endsAddress || (!opensBracket && (b == '>' || b == '@'));
             nameThenValue = nameThenValue || (b == '=' && firstUnit > 0);
             pathPunctuation = pathPunctuation || afterPunctuation;
             afterPunctuation = isPathPunctuation(b);
@@ -485,6 +494,7 @@ void readBody(Unit &u, std::string_view body)
         }
         if (nameThenValue) flags |= kStartsWithQuery;
         if (pathPunctuation) flags |= kFirstWordLikeAPath;
+        if (endsAddress) flags |= kFirstWordEndsAnAddress;
     } else if (first.length > 0) {
         firstUnit = charWidth(c);
         std::size_t next = first.length;

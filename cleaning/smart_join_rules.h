@@ -109,6 +109,16 @@ inline std::uint8_t softBreakGlue(const Unit &a, const Unit &b)
     return direct ? kGlueTrim : kGlueTrim | kGlueSpace;
 }
 
+// An address cut inside its angle brackets ("<chienhung.wu" +
+// "@example.com.tw>"): no wrapper breaks there at a space, since an
+// address holds none, so its pieces go together without one, whatever the
+// letter shows of the mailer.
+inline bool cutInsideAnAddress(const Unit &a, const Unit &b)
+{
+    return (a.flags & kEndsInsideAngleBrackets) && a.trailingBlankWidth == 0 &&
+           (b.flags & kFirstWordEndsAnAddress) && !(b.flags & kFirstSpace);
+}
+
 // a ends in an ideograph and b starts with a Latin letter or digit, or the
 // other way round.
 inline bool latinMeetsIdeograph(const Unit &a, const Unit &b)
@@ -135,7 +145,7 @@ inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Un
         // A URL cut at the column goes on without a space; so does a word a
         // mailer cut anywhere, and a number.
         const bool urlCut = (a.flags & kEndsUrl) && cutAtColumn;
-        const bool cut = (cutAtColumn && letter.characterCutting) || urlCut ||
+        const bool cut = (cutAtColumn && letter.characterCutting) || urlCut || cutInsideAnAddress(a, b) ||
                          ((a.flags & kLastDigit) && (b.flags & kFirstDigit));
         return cut ? kGlueDirect : kGlueSpace;
     }
@@ -252,13 +262,14 @@ inline Verdict attributionCutBeforeItsLastWord(const LetterFacts &letter, const 
 
 // Or the address moved down whole with the header word after it ("<mail>
 // 寫道："): the line above ends in the name, and was full with the space the
-// wrapper dropped before the address.
+// wrapper dropped before the address. (Not where the line above opened the
+// address: that is a cut inside it.)
 inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
     const Unit &b = x.b;
-    if ((b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) && (b.flags & kFirstLatin) &&
-        trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth &&
+    if (!cutInsideAnAddress(a, b) && (b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) &&
+        (b.flags & kFirstLatin) && trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth &&
         !(a.flags & (kEndsSentence | kLastLatinStop)) && a.trailingBlankWidth == 0 &&
         level.column >= kMinWrapColumn && screenWidth(a) + 1 + b.firstUnitWidth > level.column)
         return Decision{JoinKind::Strong, kGlueSpace};

@@ -83,6 +83,9 @@ enum UnitFlag : std::uint64_t {
     // The first word holds a path's or an address's punctuation ("/ . - _ ?
     // = & % #") before its last character: "product-list-final.pdf".
     kFirstWordLikeAPath = 1ull << 47,
+    // The first word closes a mail address whose "<" stands before it
+    // ("…@example.com.tw>", "@example"): it holds ">" or "@", and no "<".
+    kFirstWordEndsAnAddress = 1ull << 49,
     // Facts of the whole text, combined at a join.
     kBlank = 1ull << 16,
     kTable = 1ull << 17,  // box drawing or a tab
@@ -116,6 +119,8 @@ enum UnitFlag : std::uint64_t {
     kEndsUrlQueryMark = 1ull << 38,  // a URL's "?" (not a sentence's end)
     kLastAlphanumeric = 1ull << 39,  // the last character is an ASCII letter or digit
     kLastSlashOrHyphen = 1ull << 48, // "/" or "-", where Unicode line breaking breaks a URL
+    // The text ends inside "<…", an address's angle brackets still open.
+    kEndsInsideAngleBrackets = 1ull << 50,
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1ull << 36,
@@ -131,7 +136,7 @@ enum UnitFlag : std::uint64_t {
 inline constexpr std::uint64_t kTailFlags =
     kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk | kLastLatin | kLastDigit |
     kLastEllipsis | kLastDash | kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
-    kEndsUrlQueryMark | kLastAlphanumeric | kLastSlashOrHyphen | kEndNeedsMore;
+    kEndsUrlQueryMark | kLastAlphanumeric | kLastSlashOrHyphen | kEndsInsideAngleBrackets | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';
