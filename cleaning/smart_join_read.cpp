@@ -483,10 +483,12 @@ void readBody(Unit &u, std::string_view body)
         bool afterPunctuation = false;
         bool opensBracket = false;
         bool endsAddress = false;
+        bool sawAt = false;
         while (static_cast<std::size_t>(firstUnit) < head.size() && isLatin(headBytes[firstUnit])) {
             const unsigned char b = headBytes[firstUnit];
             opensBracket = opensBracket || b == '<';
             endsAddress = endsAddress || (!opensBracket && (b == '>' || b == '@'));
+            sawAt = sawAt || b == '@';
             nameThenValue = nameThenValue || (b == '=' && firstUnit > 0);
             pathPunctuation = pathPunctuation || afterPunctuation;
             afterPunctuation = isPathPunctuation(b);
@@ -495,6 +497,7 @@ void readBody(Unit &u, std::string_view body)
         if (nameThenValue) flags |= kStartsWithQuery;
         if (pathPunctuation) flags |= kFirstWordLikeAPath;
         if (endsAddress) flags |= kFirstWordEndsAnAddress;
+        if (c == U'<' && sawAt) flags |= kFirstWordOpensAnAddress;
     } else if (first.length > 0) {
         firstUnit = charWidth(c);
         std::size_t next = first.length;

@@ -120,11 +120,14 @@ inline bool cutInsideAnAddress(const Unit &a, const Unit &b)
 }
 
 // a ends in an ideograph and b starts with a Latin letter or digit, or the
-// other way round.
+// other way round. A mail address in angle brackets after a name counts as
+// Latin: a word wrapper drops the space before it as before a word
+// ("周佩君" + "<peichun@example.com.tw>").
 inline bool latinMeetsIdeograph(const Unit &a, const Unit &b)
 {
     if (a.trailingBlankWidth > 0 || (b.flags & kFirstSpace)) return false;
-    if ((a.flags & kLastIdeograph) && (b.flags & kFirstAlphanumeric)) return true;
+    if ((a.flags & kLastIdeograph) && (b.flags & (kFirstAlphanumeric | kFirstWordOpensAnAddress)))
+        return true;
     return (a.flags & kLastAlphanumeric) && (b.flags & kFirstIdeograph);
 }
 

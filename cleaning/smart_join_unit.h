@@ -86,6 +86,8 @@ enum UnitFlag : std::uint64_t {
     // The first word closes a mail address whose "<" stands before it
     // ("…@example.com.tw>", "@example"): it holds ">" or "@", and no "<".
     kFirstWordEndsAnAddress = 1ull << 49,
+    // The first word is a mail address in angle brackets, "<name@…".
+    kFirstWordOpensAnAddress = 1ull << 51,
     // Facts of the whole text, combined at a join.
     kBlank = 1ull << 16,
     kTable = 1ull << 17,  // box drawing or a tab

@@ -215,6 +215,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
          "On Tue, 25 Mar 2024 at 14:20, Huang Shu-fen <shufen.huang@example.com.tw> wrote:|"
          "On Tue, 6 Mar 2024 at 14:29, Wu Chien-hung <chienhung.wu@example.com.tw> wrote:"},
+        {"a word wrapper drops the space between a name and the address after it",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
+         "> 初稿我放在共用資料夾，有問題請寫信給周佩君|> <peichun@example.com.tw>。",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "初稿我放在共用資料夾，有問題請寫信給周佩君 <peichun@example.com.tw>。"},
         {"a mailer that cuts at the column leaves no line short of it",
          "> 這個週末的活動我們會照原訂計畫進行如果有任何變動我會再通知大家|> ，請大家留意。|"
          "> Please let me know if anything is unclear; we will also|> forward the list.",
