@@ -426,12 +426,14 @@ inline Verdict sentenceEndKeepsItsBreak(const LetterFacts &letter, const Level &
 }
 
 // A break inside a Latin word, by its look: a full line ends in a letter
-// and the next goes on in lower case.
+// and the next goes on in lower case. The next line may be quoted less
+// deeply: a mailer that writes its continuations with a shorter prefix (or
+// none) cuts words just the same, and the pass asks only about depths that
+// may join (depthsMayJoin).
 inline bool looksLikeACutWord(const Boundary &x)
 {
     return (x.a.flags & kLastLatin) && !(x.a.flags & (kLastLatinStop | kLastDigit)) &&
-           x.a.trailingSpaces == 0 && (x.b.flags & kFirstLowercase) && x.b.depth == x.a.depth &&
-           !((x.a.flags | x.b.flags) & kBlank);
+           x.a.trailingSpaces == 0 && (x.b.flags & kFirstLowercase) && !((x.a.flags | x.b.flags) & kBlank);
 }
 
 // The evidence that a break was a mailer's at this column, before any rule

@@ -232,6 +232,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also need the updated|"
          "price list before our meeting next Tuesday, or the week after that one.|"
          "Parking is free for visitors, but please register your plate number there."},
+        {"... also where the mailer wrote the cut words' ends one marker shallower",
+         "> > Please let me know if anything is unclear. We will also need th|> e updated|"
+         "> > price list before our meeting next Tuesday, or the week after t|> hat one.|"
+         "> > Parking is free for visitors, but please register your plate nu|> mber there.",
+         "Please let me know if anything is unclear. We will also need the updated|"
+         "price list before our meeting next Tuesday, or the week after that one.|"
+         "Parking is free for visitors, but please register your plate number there."},
         {"one soft break, full at the column, across a sentence's end",
          "> 如果 VPN 連不上，請先把電腦重新開機，再試一次。分組名單已經公布了，我 |"
          "> 們這組有五個人，下週一中午在圖書館討論。",
