@@ -226,17 +226,22 @@ void readEnd(Unit &u, BackwardText text)
     if (ranOut) u.flags |= kEndNeedsMore;
 }
 
-// Most lines of a Chinese letter end in an ideograph (U+4000..U+9FFF, lead
-// bytes E4..E9): then the end facts are known at once, without reading back.
-// Whether that is so; if it is, they are set.
+// Whether the three bytes from `at` in `body` (it has them) are an
+// ideograph of U+4000..U+9FFF (lead bytes E4..E9), where nearly every
+// ideograph of a letter is.
+bool isCommonIdeographAt(std::string_view body, std::size_t at)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(body.data()) + at;
+    return bytes[0] >= 0xE4 && bytes[0] <= 0xE9 && utf8::isContinuationByte(bytes[1]) &&
+           utf8::isContinuationByte(bytes[2]);
+}
+
+// Most lines of a Chinese letter end in an ideograph: then the end facts
+// are known at once, without reading back. Whether that is so; if it is,
+// they are set.
 bool readIdeographEnd(Unit &u, std::string_view body)
 {
-    const std::size_t size = body.size();
-    if (size < 3) return false;
-    const auto *last = reinterpret_cast<const unsigned char *>(body.data()) + size - 3;
-    if (last[0] < 0xE4 || last[0] > 0xE9 || !utf8::isContinuationByte(last[1]) ||
-        !utf8::isContinuationByte(last[2]))
-        return false;
+    if (body.size() < 3 || !isCommonIdeographAt(body, body.size() - 3)) return false;
     u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kLastIdeograph | kEndsPlain;
     u.trailingSpaces = 0;
     u.trailingBlankWidth = 0;
@@ -262,10 +267,7 @@ bool readIdeographAndPunctuationEnd(Unit &u, std::string_view body)
         markFlags = kEndsSentence;
     else if (mark != "、"sv)
         return false;
-    const auto *before = reinterpret_cast<const unsigned char *>(body.data()) + size - 6;
-    if (before[0] < 0xE4 || before[0] > 0xE9 || !utf8::isContinuationByte(before[1]) ||
-        !utf8::isContinuationByte(before[2]))
-        return false;
+    if (!isCommonIdeographAt(body, size - 6)) return false;
     u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | markFlags;
     u.trailingSpaces = 0;
     u.trailingBlankWidth = 0;
