@@ -71,27 +71,19 @@ std::vector<GlueFault> glueFaults(const GeneratedLetter &letter)
     std::vector<GlueFault> faults;
     const SmartJoinResult joined = smartJoin(letter.text(), ">");
     const std::vector<std::string_view> output = trimmedLines(joined.text);
-    auto inputCount = letter.lines.size();
-    if (inputCount > 1 && letter.lines.back().empty()) --inputCount;
-    for (std::size_t group = 0; group < joined.firstInputLine.size() && group < output.size(); ++group) {
-        const auto first = static_cast<std::size_t>(joined.firstInputLine[group]);
-        const std::size_t end = group + 1 < joined.firstInputLine.size()
-                                    ? static_cast<std::size_t>(joined.firstInputLine[group + 1])
-                                    : inputCount;
-        const int origin = letter.origin[first];
-        bool right = (first == 0 || letter.origin[first - 1] != origin) &&
-                     (end >= inputCount || letter.origin[end] != origin) && end > first + 1;
-        for (std::size_t line = first + 1; right && line < end; ++line)
-            right = letter.origin[line] == origin;
-        if (!right) continue;
+    const std::vector<OutputLineSpan> spans = outputLineSpans(letter, joined.firstInputLine);
+    for (std::size_t group = 0; group < spans.size() && group < output.size(); ++group) {
+        const OutputLineSpan &span = spans[group];
+        // Glue faults need a join: two pieces or more of one typed line.
+        if (!span.exactlyOneTypedLine || span.end < span.first + 2) continue;
         const std::string_view typed =
-            withoutTrailingBlanks(letter.originals[static_cast<std::size_t>(origin)]);
+            withoutTrailingBlanks(letter.originals[static_cast<std::size_t>(span.origin)]);
         if (typed.empty() || output[group] == typed) continue;
         GlueFault fault{kindOf(toCodes(typed), toCodes(output[group])),
                         std::string(typed),
                         std::string(output[group]),
                         {}};
-        for (std::size_t line = first; line < end; ++line)
+        for (std::size_t line = span.first; line < span.end; ++line)
             fault.pieces.push_back(letter.lines[line]);
         faults.push_back(std::move(fault));
     }

@@ -43,35 +43,50 @@ std::vector<std::string_view> trimmedLines(std::string_view text)
     return lines;
 }
 
+std::vector<OutputLineSpan> outputLineSpans(const GeneratedLetter &letter,
+                                            const std::vector<std::int64_t> &firstInputLine)
+{
+    // A letter whose last line is empty ends in a line break, which the
+    // joining reads as the final line break: its lines end one earlier.
+    std::size_t inputCount = letter.lines.size();
+    if (inputCount > 1 && letter.lines.back().empty()) --inputCount;
+    std::vector<OutputLineSpan> spans(firstInputLine.size());
+    for (std::size_t group = 0; group < firstInputLine.size(); ++group) {
+        OutputLineSpan &span = spans[group];
+        span.first = static_cast<std::size_t>(firstInputLine[group]);
+        span.end = group + 1 < firstInputLine.size() ? static_cast<std::size_t>(firstInputLine[group + 1])
+                                                     : inputCount;
+        span.origin = letter.origin[span.first];
+        bool onlyOneTypedLine = true;
+        for (std::size_t line = span.first + 1; line < span.end; ++line)
+            onlyOneTypedLine = onlyOneTypedLine && letter.origin[line] == span.origin;
+        const bool whole = (span.first == 0 || letter.origin[span.first - 1] != span.origin) &&
+                           (span.end == inputCount || letter.origin[span.end] != span.origin);
+        span.exactlyOneTypedLine = onlyOneTypedLine && whole;
+    }
+    return spans;
+}
+
 TallyByDepth scoreJoined(const GeneratedLetter &letter, std::string_view joined,
                          const std::vector<std::int64_t> &firstInputLine)
 {
     TallyByDepth tallies{};
     const std::vector<std::string_view> output = trimmedLines(joined);
-    // A letter whose last line is empty ends in a line break, which the
-    // joining reads as the final line break: its lines end one earlier.
-    auto inputCount = static_cast<std::int64_t>(letter.lines.size());
-    if (inputCount > 1 && letter.lines.back().empty()) --inputCount;
-    for (std::size_t group = 0; group < firstInputLine.size(); ++group) {
-        const std::int64_t first = firstInputLine[group];
-        const std::int64_t end = group + 1 < firstInputLine.size() ? firstInputLine[group + 1] : inputCount;
-        const auto originOf = [&](std::int64_t line) {
-            return letter.origin[static_cast<std::size_t>(line)];
-        };
-        const int origin = originOf(first);
-        Tally &startTally = tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(origin)])];
+    const auto depthOf = [&](int origin) {
+        return depthIndex(letter.originalDepth[static_cast<std::size_t>(origin)]);
+    };
+    const std::vector<OutputLineSpan> spans = outputLineSpans(letter, firstInputLine);
+    for (std::size_t group = 0; group < spans.size(); ++group) {
+        const OutputLineSpan &span = spans[group];
+        Tally &startTally = tallies[depthOf(span.origin)];
         // A break the mail programs made, left in place.
-        if (first > 0 && originOf(first - 1) == origin) ++startTally.missedJoins;
-        bool onlyOneTypedLine = true;
-        for (std::int64_t line = first + 1; line < end; ++line) {
-            if (originOf(line) == originOf(line - 1)) continue;
-            onlyOneTypedLine = false;
-            ++tallies[depthIndex(letter.originalDepth[static_cast<std::size_t>(originOf(line))])].wrongJoins;
+        if (span.first > 0 && letter.origin[span.first - 1] == span.origin) ++startTally.missedJoins;
+        for (std::size_t line = span.first + 1; line < span.end; ++line) {
+            if (letter.origin[line] != letter.origin[line - 1])
+                ++tallies[depthOf(letter.origin[line])].wrongJoins;
         }
-        const bool whole =
-            (first == 0 || originOf(first - 1) != origin) && (end == inputCount || originOf(end) != origin);
-        const std::string &typed = letter.originals[static_cast<std::size_t>(origin)];
-        if (onlyOneTypedLine && whole && !isBlankLine(typed) && group < output.size() &&
+        const std::string &typed = letter.originals[static_cast<std::size_t>(span.origin)];
+        if (span.exactlyOneTypedLine && !isBlankLine(typed) && group < output.size() &&
             output[group] == withoutTrailingBlanks(typed))
             ++startTally.restored;
     }

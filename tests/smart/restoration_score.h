@@ -23,6 +23,20 @@ struct Tally {
 // Tallies by how often a line was quoted (index 0 to 3).
 using TallyByDepth = std::array<Tally, 4>;
 
+// Output line `group` of a joined letter: the letter's input lines
+// [first, end), the typed line the first of them comes from, and whether
+// they are exactly that typed line's pieces, no more and no fewer.
+struct OutputLineSpan {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    int origin = 0;
+    bool exactlyOneTypedLine = false;
+};
+
+// The spans of the output lines, as `firstInputLine` (see scoreJoined) says.
+std::vector<OutputLineSpan> outputLineSpans(const GeneratedLetter &letter,
+                                            const std::vector<std::int64_t> &firstInputLine);
+
 // `joined` (CR LF lines) is made of the letter's lines as `firstInputLine`
 // says: output line i of input lines firstInputLine[i] up to the next one's.
 // A typed line counts as restored when exactly its pieces make one output
