@@ -322,9 +322,14 @@ public:
         last_ = word ? Kind::Latin : Kind::Other;
         spaced_ = false;
     }
-    // A run of characters of two or more bytes, [begin, end).
+    // A run of characters of two or more bytes, [begin, end). Stray
+    // continuation bytes are no characters: a run may start with them (a
+    // block of bytes read at once), and they change nothing.
     void wide(const unsigned char *bytes, std::size_t begin, std::size_t end)
     {
+        while (begin < end && utf8::isContinuationByte(bytes[begin]))
+            ++begin;
+        if (begin == end) return;
         if (last_ == Kind::Latin && isIdeographLead(bytes[begin])) count();
         std::size_t lastLead = end - 1;
         while (lastLead > begin && utf8::isContinuationByte(bytes[lastLead]))
