@@ -234,8 +234,9 @@ private:
     // Reads smart joining's own output, rebuilt from the letter whose
     // records the joiner still holds, one record per output line. A line
     // read again has the facts its record has, less its quote prefix, unless
-    // the rebuilding changed it: a join, trailing blanks gone, the signature
-    // separator's space; only those lines are read afresh. Returns false
+    // the rebuilding changed them: a join its record does not carry whole,
+    // trailing blanks gone, the signature separator's space; only those
+    // lines are read afresh. Returns false
     // when the output is not what those records were rebuilt into; then the
     // letter is read as any other.
     // What the joiner knows of the letter it rebuilt last.
@@ -278,9 +279,12 @@ private:
             const std::int64_t rebuiltEnd = i + 1 < rebuiltUnits ? units_[i + 1].firstLine : rebuilt.lines;
             glue_[line] = kGlueDirect;
             const std::size_t end = lineEnd();
-            const bool asItWas = !(u.flags & (kRebuilt | kSignatureSeparator)) && u.trailingBlankWidth == 0 &&
-                                 u.depth < kMaxDepth;
-            if (asItWas) {
+            // A line the rebuilding left as it was, or one its joins left
+            // with the facts of its record, keeps that record.
+            const bool keepsItsRecord = !(u.flags & (kReadInFull | kStale | kSignatureSeparator)) &&
+                                        u.trailingBlankWidth == 0 && u.depth < kMaxDepth;
+            if (keepsItsRecord) {
+                u.flags &= ~(kRebuilt | kFlowedTail);
                 u.lineStart = start;
                 u.firstLine = static_cast<std::uint32_t>(line);
                 u.depth = 0;
@@ -741,6 +745,7 @@ private:
         if (pipes == 1) flags |= kOnePipe;
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
+        if (!joinKeepsTheRecordsFacts(letter_, into, b, decision.glue)) flags |= kReadInFull;
         into.flags = flags | kRebuilt;
         if (into.depth < 32) joinedAtDepth_ |= std::uint32_t{1} << into.depth;
         glue_[b.firstLine] = decision.glue;

@@ -366,9 +366,6 @@ std::string_view trimmedBody(std::string_view body)
     return body.substr(begin, end - begin);
 }
 
-// Longer than this, a line is more than a closing.
-constexpr std::size_t kMaxSignOffBytes = 40;
-
 } // namespace
 
 bool isSignOff(std::string_view body)

@@ -192,6 +192,9 @@ bool isSignatureSeparator(std::string_view body);
 // A short closing line of its own: "學生 小明 敬上", "敬祝 安康", "Best
 // regards", "Thanks,".
 bool isSignOff(std::string_view body);
+// Longer than this (blanks at either end aside), a line is more than a
+// closing. No other test of a line's start reads this far into it.
+inline constexpr std::size_t kMaxSignOffBytes = 40;
 
 // "https://…", "http://…", "www.…".
 bool startsWithUrl(std::string_view body);

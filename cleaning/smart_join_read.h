@@ -55,4 +55,14 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
 // header).
 void readJoinedEnd(const Letter &letter, Unit &u, std::int64_t lastLine, std::size_t lastEnd);
 
+// Whether joining `b` onto `into` with `glue` leaves the joined text with the
+// facts its record comes to have: then smart joining, reading its own output
+// again for a fixed point, can take the record of the rebuilt line as it is
+// (less its quote prefix) instead of reading the line. So it is when two
+// well-formed characters of three bytes meet directly, with no space, tab,
+// pipe or box drawing brought in (the facts of the whole text are then
+// those of its parts together), and when the first line is long enough that
+// every test of a line's start reads within it.
+bool joinKeepsTheRecordsFacts(const Letter &letter, const Unit &into, const Unit &b, std::uint8_t glue);
+
 } // namespace lintara::smartjoin

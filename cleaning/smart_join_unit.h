@@ -133,6 +133,10 @@ enum UnitFlag : std::uint64_t {
     // Lines without units of their own come right before it: nothing joins
     // across, and its neighbour before is none.
     kAfterUnitlessLines = 1ull << 43,
+    // A join of it brought together what its record does not carry whole
+    // (see joinKeepsTheRecordsFacts): read again as smart joining's own
+    // output, the rebuilt line is read in full.
+    kReadInFull = 1ull << 52,
 };
 
 inline constexpr std::uint64_t kTailFlags =
