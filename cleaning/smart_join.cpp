@@ -355,7 +355,7 @@ private:
         if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand.
-        if (trimmedWidth(x.a) + trimmedWidth(x.b) > kMaxRejoinedWidth)
+        if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before
         // a at about the column, the short line after a is the end of their

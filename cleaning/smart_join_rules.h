@@ -436,6 +436,39 @@ inline bool looksLikeACutWord(const Boundary &x)
            x.a.trailingSpaces == 0 && (x.b.flags & kFirstLowercase) && !((x.a.flags | x.b.flags) & kBlank);
 }
 
+// Whether a and b together fit the widest line smart joining rebuilds
+// (kMaxRejoinedWidth): wider, they are most often text its author wrapped
+// by hand, or a line an earlier pass already rebuilt.
+inline bool fitsARebuiltLine(const Boundary &x)
+{
+    return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
+}
+
+// A break a mailer made inside a paragraph typed as one line: the line
+// reached the column (no further than punctuation may hang past it) and
+// the break falls between two Chinese characters, after an ideograph,
+// where an author seldom presses Enter. Such a break is undone whatever
+// the width it makes, so that a paragraph wider than any rebuilt line may
+// be comes back whole.
+inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
+{
+    const std::int64_t aWidth = screenWidth(x.a);
+    return aWidth >= level.column - 1 && aWidth <= level.column + 2 && (x.a.flags & kLastIdeograph) &&
+           (x.b.flags & kFirstCjk) && x.b.depth == x.a.depth;
+}
+
+// Whether the line typed too long that a and b are pieces of ends in b or
+// in the line after it, a piece short of the column: the pieces of a long
+// line end so, where lines that all reach one column may have been typed
+// so (a reading of smart joining's own output sees nothing else).
+inline bool longLineEndsInSight(const Level &level, const Boundary &x)
+{
+    const auto endsShort = [&](const Unit &u) { return screenWidth(u) < level.column - 1; };
+    if (endsShort(x.b)) return true;
+    const Unit *after = x.after;
+    return after != nullptr && !(after->flags & kBlank) && after->depth == x.b.depth && endsShort(*after);
+}
+
 // The evidence that a break was a mailer's at this column, before any rule
 // of what a or b end or start with: the boundary counts as a witness of the
 // column.
@@ -450,7 +483,7 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     if (isSoft(x.a) && screenWidth(x.a) >= kLongSoftLineWidth && x.b.depth == x.a.depth) return true;
     if (x.a.flags & kEndsSentence) return false;
     if ((x.a.flags & kEndsUrl) && screenWidth(x.a) < level.column - 1) return false;
-    return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
+    return fitsARebuiltLine(x) || (longLineCutAtTheColumn(level, x) && longLineEndsInSight(level, x));
 }
 
 // b is the last line of its paragraph: a blank line, a line of another

@@ -379,6 +379,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|詳細資訊請見：|"
          "https://calendar.example.com/event?id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7"},
+        {"a paragraph typed as one line, cut into pieces wider together than a rebuilt line may be",
+         "> 上次你問我關於出國唸書的事情，我想了很久，覺得還是要先把自己的目標想清|"
+         "> 楚，再來決定要去哪一個國家、唸什麼科系，不然花了很多錢和時間，最後才發|"
+         "> 現不是自己想要的，那就太可惜了。另外語言考試也要早點準備，很多學校的申|"
+         "> 請截止日都在年底，時間其實沒有想像中那麼多。|>|> 有空再聊！",
+         "上次你問我關於出國唸書的事情，我想了很久，覺得還是要先把自己的目標想清楚，再來決定要去哪一個國家、"
+         "唸什麼科系，不然花了很多錢和時間，最後才發現不是自己想要的，那就太可惜了。另外語言考試也要早點準備"
+         "，"
+         "很多學校的申請截止日都在年底，時間其實沒有想像中那麼多。||有空再聊！"},
         {"a wrapper that writes its continuations with no prefix",
          "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
@@ -412,6 +421,13 @@ TEST(SmartJoin, LeavesLettersNoMailerWrappedAsTyped)
         {"the widest line alone is no wrap column, and a Latin full stop ends a sentence",
          "Hi Tom,|Thanks for the update on the quarterly numbers. I will review them.|Best regards",
          "Hi Tom,|Thanks for the update on the quarterly numbers. I will review them.|Best regards"},
+        {"lines filled by hand to one width, each ending in its clause's punctuation",
+         "> 我們這個週末會回家吃飯，大概星期六中午到，過年的車票也已經買好了，|"
+         "> 二十八號早上九點的高鐵，這批貨的包裝有幾箱破損，我已經拍照存證，|"
+         "> 也通知物流公司來處理，倉庫那邊回報說第二批貨還卡在海關的倉庫，|> 下星期一才能放行。",
+         "我們這個週末會回家吃飯，大概星期六中午到，過年的車票也已經買好了，|"
+         "二十八號早上九點的高鐵，這批貨的包裝有幾箱破損，我已經拍照存證，|"
+         "也通知物流公司來處理，倉庫那邊回報說第二批貨還卡在海關的倉庫，|下星期一才能放行。"},
         {"a Latin sentence before a Chinese line",
          "> Thanks for the update on the quarterly numbers. I will review them.|> 麻煩您了",
          "Thanks for the update on the quarterly numbers. I will review them.|麻煩您了"},
