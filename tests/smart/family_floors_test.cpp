@@ -56,6 +56,10 @@ constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFam
                                                 0.980,   // today 98.57 %
                                                 0.0029}; // today 0.248 %
 
+constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
+                                               0.911,   // today 91.56 %
+                                               0.0005}; // today 0.021 %
+
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
 
 TEST_P(SmartJoinOnLetterFamily, StaysAboveItsFloor)
@@ -82,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, SmartJoinOnLetterFamily,
                          testing::Values(kUnwrappedPlainFloor, kUnwrappedQuotedFloor,
                                          kUnwrappedInterleavedFloor, kContinuationsWithoutPrefixFloor,
                                          kContinuationsOneMarkerFewerFloor, kWrappedTwiceFloor,
-                                         kCopiedIndentationFloor, kUnicodeLineBreakingFloor),
+                                         kCopiedIndentationFloor, kUnicodeLineBreakingFloor,
+                                         kLongLinesRewrappedFloor),
                          [](const testing::TestParamInfo<FamilyFloor> &info) { return info.param.testName; });
 
 // Smart joining's output is what the letter was written as: joining it again

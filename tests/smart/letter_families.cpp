@@ -10,7 +10,7 @@
 namespace lintara::smart {
 namespace {
 
-constexpr std::array<FamilyTraits, 12> kFamilies = {{
+constexpr std::array<FamilyTraits, 13> kFamilies = {{
     {LetterFamily::GeneratedCharacterCut, "generated: character cut", true},
     {LetterFamily::GeneratedWordPushDown, "generated: kinsoku down", true},
     {LetterFamily::GeneratedWordHang, "generated: kinsoku hang", true},
@@ -23,6 +23,7 @@ constexpr std::array<FamilyTraits, 12> kFamilies = {{
     {LetterFamily::WrappedTwice, "wrapped twice at one depth", true},
     {LetterFamily::CopiedIndentation, "copied prefix and indentation", true},
     {LetterFamily::UnicodeLineBreaking, "Unicode line breaking", true},
+    {LetterFamily::LongLinesRewrapped, "long lines re-wrapped", true},
 }};
 
 WrapStyle generatedStyle(LetterFamily family)
@@ -166,6 +167,8 @@ Correspondence correspondenceOf(LetterFamily family)
                 alike([](SeededRandom &random, WrapStyle) {
                     return usualQuoting(random, WrapStyle::UnicodeLineBreaking);
                 })};
+    case LetterFamily::LongLinesRewrapped:
+        return {1, 3, 0, ReplyPlacement::AboveBelowOrAfterParagraphs, writes(longLines), alike(usualQuoting)};
     default:
         throw std::logic_error("a generated family has no correspondence");
     }

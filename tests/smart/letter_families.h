@@ -35,6 +35,9 @@ enum class LetterFamily {
     CopiedIndentation,
     // Wrapped by Unicode's line breaking rules, as composers and browsers do.
     UnicodeLineBreaking,
+    // Paragraphs typed as one long line each, as most composers send them,
+    // quoted and re-wrapped by the repliers' mail programs.
+    LongLinesRewrapped,
 };
 
 struct FamilyTraits {

@@ -178,6 +178,12 @@ TEST(LetterFamilies, EachFamilyShowsItsTrait)
              return before.find("://") != std::string::npos &&
                     (before.ends_with('/') || before.ends_with('-'));
          }},
+        {LetterFamily::LongLinesRewrapped, "a one-line paragraph over 100 columns in three pieces",
+         [&](const GeneratedLetter &letter, std::size_t line) {
+             if (line < 2 || !continues(letter, line) || !continues(letter, line - 1)) return false;
+             const std::size_t typed = static_cast<std::size_t>(letter.origin[line]);
+             return columns(toCodes(letter.originals[typed])) > 100;
+         }},
     };
     for (const auto &c : cases) {
         FamilyLetters letters(8);
