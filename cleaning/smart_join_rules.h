@@ -452,9 +452,18 @@ inline bool fitsARebuiltLine(const Boundary &x)
 // be comes back whole.
 inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
 {
-    const std::int64_t aWidth = screenWidth(x.a);
-    return aWidth >= level.column - 1 && aWidth <= level.column + 2 && (x.a.flags & kLastIdeograph) &&
-           (x.b.flags & kFirstCjk) && x.b.depth == x.a.depth;
+    const auto cutAtTheColumn = [&](const Unit &u) {
+        const std::int64_t width = screenWidth(u);
+        return width >= level.column - 1 && width <= level.column + 2 && (u.flags & kLastIdeograph) &&
+               u.trailingBlankWidth == 0;
+    };
+    if (!cutAtTheColumn(x.a) || !(x.b.flags & kFirstCjk) || x.b.depth != x.a.depth) return false;
+    // A line typed without its full stop may end at the column by chance:
+    // two pieces in a row at the column show the mailer's cuts.
+    const Unit *before = x.before;
+    const bool pieceBefore = before != nullptr && !(before->flags & kBlank) && before->depth == x.a.depth &&
+                             cutAtTheColumn(*before) && (x.a.flags & kFirstCjk);
+    return pieceBefore || cutAtTheColumn(x.b);
 }
 
 // Whether the line typed too long that a and b are pieces of ends in b or
