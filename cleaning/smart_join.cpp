@@ -236,9 +236,8 @@ private:
     // read again has the facts its record has, less its quote prefix, unless
     // the rebuilding changed them: a join its record does not carry whole,
     // trailing blanks gone, the signature separator's space; only those
-    // lines are read afresh. Returns false
-    // when the output is not what those records were rebuilt into; then the
-    // letter is read as any other.
+    // lines are read afresh. Returns false when the output is not what those
+    // records were rebuilt into; then the letter is read as any other.
     // What the joiner knows of the letter it rebuilt last.
     struct Rebuilt {
         bool finalLineBreak = false;
@@ -354,7 +353,8 @@ private:
         if (const Verdict v = urlBrokenAfterASlashOrHyphen(x)) return *v;
         if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
-        // The 80-column cap keeps text the author wrapped by hand.
+        // The 80-column cap keeps text the author wrapped by hand, but not a
+        // line typed longer that a mailer cut into pieces.
         if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before

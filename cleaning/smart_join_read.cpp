@@ -674,8 +674,9 @@ bool joinKeepsTheRecordsFacts(const Letter &letter, const Unit &into, const Unit
     const std::size_t bBody = b.lineStart + bPrefix;
     if (bBody + 3 > letter.text.size() || !isWholeThreeByteCharacterAt(letter.text, bBody)) return false;
     if (into.flags & kRebuilt) {
-        // Its first line was judged at its first join; its last line ends
-        // in the character the last join was judged on, or in b's first.
+        // Its first line passed at its first join, and the first character
+        // of its last line at the last: that line's last one must be whole
+        // too.
         return intoEnd >= into.lineStart + 3 && isWholeThreeByteCharacterAt(letter.text, intoEnd - 3);
     }
     const std::uint8_t intoPrefix = letter.prefixLength[into.firstLine];
