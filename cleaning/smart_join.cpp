@@ -401,6 +401,8 @@ private:
     struct Witnesses {
         int count = 0;
         bool showsCut = false;
+        // Of them, breaks inside lines typed too long to fit a rebuilt line.
+        int longLineCuts = 0;
         bool enough() const { return count >= 2 || (count == 1 && showsCut); }
     };
 
@@ -412,6 +414,7 @@ private:
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
             found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
+            if (!fitsARebuiltLine(x) && longLineCutAtTheColumn(level, x)) ++found.longLineCuts;
             return found.count < 2;
         });
         return found;
@@ -457,6 +460,7 @@ private:
                 }
             }
             level.evidence = level.twoWitnesses = found.count >= 2;
+            level.cutsLongLines = found.longLineCuts >= 2;
             return level;
         }
         // The widest line may be one an earlier pass rebuilt: then the next
@@ -474,6 +478,7 @@ private:
         }
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
+        level.cutsLongLines = found.longLineCuts >= 2;
         return level;
     }
 

@@ -31,6 +31,9 @@ struct Level {
     bool evidence = false;
     // At least two.
     bool twoWitnesses = false;
+    // Both of them are breaks inside lines typed too long to fit a rebuilt
+    // line: the level's text was typed so.
+    bool cutsLongLines = false;
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
@@ -463,7 +466,9 @@ inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
     const Unit *before = x.before;
     const bool pieceBefore = before != nullptr && !(before->flags & kBlank) && before->depth == x.a.depth &&
                              cutAtTheColumn(*before) && (x.a.flags & kFirstCjk);
-    return pieceBefore || cutAtTheColumn(x.b);
+    // Where the level's lines were typed so, a long line may come in two
+    // pieces.
+    return pieceBefore || cutAtTheColumn(x.b) || level.cutsLongLines;
 }
 
 // Whether the line typed too long that a and b are pieces of ends in b or

@@ -57,7 +57,7 @@ constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFam
                                                 0.0029}; // today 0.248 %
 
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
-                                               0.872,   // today 87.76 %
+                                               0.886,   // today 89.12 %
                                                0.0005}; // today 0.021 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
