@@ -320,6 +320,7 @@ private:
     Decision decide(const Level &level, const Boundary &x) const
     {
         const LetterFacts &letter = letterFacts_;
+        if (const Verdict v = attributionTailLostItsPrefix(x)) return *v;
         if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return *v;
         if (const Verdict v = prefixDropsOnlyInATail(level, x)) return *v;
         if (const Verdict v = attributionCutBeforeItsLastWord(letter, level, x)) return *v;

@@ -279,6 +279,30 @@ inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x
     return kUndecided;
 }
 
+// An attribution broken before its address, or inside it, by a wrapper
+// that wrote the tail with a shorter prefix, or none: "<mail> wrote:" one
+// level up, with the quote it introduces right after it, deeper. No answer
+// typed between quoted lines looks like that, so it continues the line
+// above whatever the level shows of the wrapper's other continuations, and
+// however wide the line above is (the header was wrapped when it was
+// quoted less deeply).
+inline Verdict attributionTailLostItsPrefix(const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const Unit *c = x.after;
+    if (b.depth >= a.depth || c == nullptr || c->depth <= b.depth || x.inSignature ||
+        ((a.flags | b.flags | c->flags) & kBlank))
+        return kUndecided;
+    if (!(b.flags & kEndsQuoteHeader) || (a.flags & (kEndsSentence | kLastLatinStop)) || endsBlock(a) ||
+        trimmedWidth(b) > b.firstUnitWidth + kMaxHeaderWordWidth)
+        return kUndecided;
+    if (cutInsideAnAddress(a, b)) return Decision{JoinKind::Strong, kGlueDirect};
+    if ((b.flags & kFirstWordOpensAnAddress) && a.trailingBlankWidth == 0)
+        return Decision{JoinKind::Strong, kGlueSpace};
+    return kUndecided;
+}
+
 // A flowed mailer breaks only where it may add its space: before a run it
 // cannot break (a URL glued to the character before it, "載：https://…") it
 // ends the line, however short, and the run sticks out past the column.

@@ -342,6 +342,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "在 2024年3月23日 下午2:35，陳志明 <chihming@example.com.tw> 寫道：|"
          "我把上課的筆記整理成一份講義，需要的同學可以跟我拿。|"
          "如果當天無法參加，請在星期二中午以前回信告訴我。"},
+        {"an attribution whose tail a wrapper wrote one marker up, or with no prefix",
+         "> > 在 2024年3月22日 下午2:51，黃淑芬|> <shufen.huang@example.com.tw> 寫道：|> > > 同意|> >|"
+         "> On Tue, 4 Mar 2024 at 14:55, Lee Ta-hua|<tahua.lee@example.com.tw> wrote:|>> 辛苦了，週五見。",
+         "在 2024年3月22日 下午2:51，黃淑芬 <shufen.huang@example.com.tw> 寫道：|同意||"
+         "On Tue, 4 Mar 2024 at 14:55, Lee Ta-hua <tahua.lee@example.com.tw> wrote:|辛苦了，週五見。"},
         {"a wrapper that copies the line's indentation onto its continuation",
          ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
