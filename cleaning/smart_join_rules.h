@@ -325,11 +325,20 @@ inline bool endsInACut(const Unit &a, const Unit &b)
            (b.flags & kFirstLowercase);
 }
 
+// a ends in a Latin word or number with no stop after it: its clause goes
+// on, wherever the next line starts.
+inline bool endsInsideALatinClause(const Unit &a)
+{
+    return (a.flags & kLastLatin) && !(a.flags & kLastLatinStop) && a.trailingBlankWidth == 0;
+}
+
 // Some wrappers repeat a line's indentation on its continuation. Once a
 // level shows that after a line that ends in a cut, a line indented as the
 // line before it is read without that indentation, and so starts no block,
-// after an ideograph; where it shows it twice, also after a Latin word cut
-// or a comma.
+// after an ideograph; where it shows it twice, also after a comma or a
+// Latin word with no stop after it. Such a wrapper copies the indentation
+// onto every continuation, so a word wrap shows no cut: the next line may
+// well start with a capital ("end of" + "March").
 inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -338,7 +347,8 @@ inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
         return false;
     if (b.flags & kBlockAfterIndent) return false;
     if (a.flags & kLastIdeograph) return true;
-    return level.copiedIndentations >= 2 && (endsInACut(a, b) || (a.flags & kLastComma));
+    return level.copiedIndentations >= 2 &&
+           (endsInACut(a, b) || (a.flags & kLastComma) || endsInsideALatinClause(a));
 }
 
 // A line that starts a block stays on its own. But a wrapper that breaks

@@ -362,6 +362,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
+        {"... and, seen twice, onto a word wrap whose next line starts with a capital",
+         ">   I have gone through it with the team and we are happy with most of|>   the changes.|"
+         ">   Please let me know if anything is unclear. We will also need the|>   updated list.|"
+         ">   Could you check with the factory and the shop whether the end of|>   March works?",
+         "  I have gone through it with the team and we are happy with most of the changes.|"
+         "  Please let me know if anything is unclear. We will also need the updated list.|"
+         "  Could you check with the factory and the shop whether the end of March works?"},
         {"a Latin word moved down gets back its space from the ideograph before it",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel 整理。",
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用 Excel 整理。"},
