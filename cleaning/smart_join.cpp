@@ -469,9 +469,34 @@ private:
                 }
             }
         }
+        // Every line as wide as that was rebuilt too: the widest line no pass
+        // rebuilt may be this level's column, where two lines break at it
+        // inside a phrase.
+        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
+            const std::int64_t typed = evidence_.widestNotRebuilt();
+            if (typed >= kMinWrapColumn && typed < level.column) {
+                const Level narrower = atColumn(pass, typed, onlyDepth);
+                if (phraseCutsAtTheColumn(narrower) >= 2) {
+                    level = narrower;
+                    found = witnesses(narrower);
+                }
+            }
+        }
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
         return level;
+    }
+
+    // The witnesses of `level`'s column that cut a phrase; counting stops at
+    // two.
+    int phraseCutsAtTheColumn(const Level &level) const
+    {
+        int found = 0;
+        forEachBoundary([&](const Boundary &x) {
+            if (witnessCutsAPhrase(letterFacts_, level, x)) ++found;
+            return found < 2;
+        });
+        return found;
     }
 
     // The level of pass `pass` at `column`, before its witnesses are

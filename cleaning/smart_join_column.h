@@ -108,6 +108,9 @@ public:
     // pass.
     bool widestOnlyRebuilt() const { return chosen().widestOnlyRebuilt; }
 
+    // The widest unit no earlier pass rebuilt, or -1.
+    std::int64_t widestNotRebuilt() const { return chosen().widestNotRebuilt; }
+
 private:
     struct Widest {
         std::int64_t w = -1;
@@ -115,8 +118,10 @@ private:
         std::int64_t withoutHanging = -1;
         std::int64_t plainEnding = -1;
         bool widestOnlyRebuilt = false;
+        std::int64_t widestNotRebuilt = -1;
         void add(std::int64_t width, std::int64_t hanging, bool plain, bool rebuilt)
         {
+            if (!rebuilt) widestNotRebuilt = std::max(widestNotRebuilt, width);
             if (width > w) {
                 next = w;
                 w = width;
@@ -143,6 +148,7 @@ private:
             }
             withoutHanging = std::max(withoutHanging, other.withoutHanging);
             plainEnding = std::max(plainEnding, other.plainEnding);
+            widestNotRebuilt = std::max(widestNotRebuilt, other.widestNotRebuilt);
         }
     };
     const Widest &chosen() const

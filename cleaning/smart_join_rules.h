@@ -487,6 +487,16 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
+// A column that only the lines no pass rebuilt show (the widest lines were
+// all rebuilt, by a pass that undid another level's wraps) is believed on
+// witnesses that break inside a phrase: a line that ends in an ideograph,
+// where typists seldom stop. An author's own lines, wrapped by hand at about
+// that width, end at a word or a clause as often as not.
+inline bool witnessCutsAPhrase(const LetterFacts &letter, const Level &level, const Boundary &x)
+{
+    return (x.a.flags & kLastIdeograph) && witnessesTheColumn(letter, level, x);
+}
+
 // b is the last line of its paragraph: a blank line, a line of another
 // depth or the letter's end follows.
 inline bool endsItsParagraph(const Boundary &x)

@@ -386,6 +386,17 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "我已經打電話叫師傅星期四來看。||"
          "realistic? The only open point is the delivery date for the second batch. I|"
          "have gone through it with the team."},
+        {"a level whose widest lines an earlier pass rebuilt, its column shown by phrases cut at it",
+         "> > > 妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> > 十分|> > 鐘。|"
+         "> > > 網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會|> > 看到|> > 警告。|"
+         "> > > Thanks for sending the revised schedule so quickly.|"
+         "> > > I am sorry, I was travelling all of last week. The|> > slides from|"
+         "> > > yesterday's talk are attached, together with the|> > recording link.",
+         "妹妹下個月要搬到台中工作，房子已經找好了，離公司走路十分鐘。|"
+         "網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會看到警告。|"
+         "Thanks for sending the revised schedule so quickly.|"
+         "I am sorry, I was travelling all of last week. The slides from|"
+         "yesterday's talk are attached, together with the recording link."},
         {"a URL broken after its query mark, where the query did not fit",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大|> 家先看過。|> 詳細資訊請見：|"
          "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",
