@@ -2,6 +2,7 @@
 
 #include "cleaning/smart_join_unit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -266,7 +267,9 @@ inline Verdict attributionCutBeforeItsLastWord(const LetterFacts &letter, const 
 // Or the address moved down whole with the header word after it ("<mail>
 // 寫道："): the line above ends in the name, and was full with the space the
 // wrapper dropped before the address. (Not where the line above opened the
-// address: that is a cut inside it.)
+// address: that is a cut inside it.) Where the level's other lines are all
+// short, its column is unknown, but no mailer wraps narrower than
+// kMinWrapColumn: a header wider than that was one line.
 inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -274,7 +277,7 @@ inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x
     if (!cutInsideAnAddress(a, b) && (b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) &&
         (b.flags & kFirstLatin) && trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth &&
         !(a.flags & (kEndsSentence | kLastLatinStop)) && a.trailingBlankWidth == 0 &&
-        level.column >= kMinWrapColumn && screenWidth(a) + 1 + b.firstUnitWidth > level.column)
+        screenWidth(a) + 1 + b.firstUnitWidth > std::max(level.column, kMinWrapColumn))
         return Decision{JoinKind::Strong, kGlueSpace};
     return kUndecided;
 }

@@ -347,6 +347,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> On Tue, 4 Mar 2024 at 14:55, Lee Ta-hua|<tahua.lee@example.com.tw> wrote:|>> 辛苦了，週五見。",
          "在 2024年3月22日 下午2:51，黃淑芬 <shufen.huang@example.com.tw> 寫道：|同意||"
          "On Tue, 4 Mar 2024 at 14:55, Lee Ta-hua <tahua.lee@example.com.tw> wrote:|辛苦了，週五見。"},
+        {"an attribution wrapped where every other line of the letter is short",
+         "> On Tue, 10 Mar 2024 at 14:14, Lin Ya-ting|> <yating.lin@example.com.tw> wrote:|> > 好的，收到。|"
+         "> 在 2024年3月17日 下午2:15，王小明|> <hsiaoming@example.com.tw> 寫道：|> > 謝謝！",
+         "On Tue, 10 Mar 2024 at 14:14, Lin Ya-ting <yating.lin@example.com.tw> wrote:|好的，收到。|"
+         "在 2024年3月17日 下午2:15，王小明 <hsiaoming@example.com.tw> 寫道：|謝謝！"},
         {"a wrapper that copies the line's indentation onto its continuation",
          ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
