@@ -342,13 +342,15 @@ private:
                                                     ? copiedIndentationGlue(glueFacts, x.a, x.b, cutAtColumn)
                                                     : widthGlue(glueFacts, x.a, x.b, cutAtColumn)};
         if (const Verdict v = closingPunctuationContinues(strong, x)) return *v;
+        // A URL broken inside itself shows the break as the mailer's, so it
+        // needs no witnesses of the column.
+        if (const Verdict v = queryGoesOnAfterItsMark(x)) return *v;
+        if (const Verdict v = urlBrokenAfterASlashOrHyphen(x)) return *v;
         // Without witnesses the column is only the widest line's width, and
         // the level is left as it came.
         if (!level.evidence) return keepApart();
         if (const Verdict v = middlePieceBetweenDeeperLines(strong, x)) return *v;
         if (const Verdict v = fullSoftLineContinues(x, strong.glue)) return *v;
-        if (const Verdict v = queryGoesOnAfterItsMark(x)) return *v;
-        if (const Verdict v = urlBrokenAfterASlashOrHyphen(x)) return *v;
         if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand.

@@ -265,6 +265,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> https://www.example.com.tw/download/2024/catalog/|> product-list-final.pdf",
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|錄影：|"
          "https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
+        {"... also where a wider line leaves the column unwitnessed",
+         "> > 這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|> > 下載：|"
+         "> > https://www.example.com.tw/download/2024/catalog/product-|> > list-final.pdf|> > 謝謝！",
+         "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|下載：|"
+         "https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|謝謝！"},
         {"a URL under a short label is on a line of its own",
          "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼，在我的電腦上|> 打不開。|> "
          "會議記錄在這裡："
