@@ -320,9 +320,11 @@ private:
     Decision decide(const Level &level, const Boundary &x) const
     {
         const LetterFacts &letter = letterFacts_;
-        if (const Verdict v = attributionTailLostItsPrefix(x)) return *v;
-        if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return *v;
-        if (const Verdict v = prefixDropsOnlyInATail(level, x)) return *v;
+        // A break to a shallower line is kept by the first two rules unless
+        // the level's continuations explain it; an attribution's tail needs
+        // no such explanation.
+        if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return tailOrElse(x, *v);
+        if (const Verdict v = prefixDropsOnlyInATail(level, x)) return tailOrElse(x, *v);
         if (const Verdict v = attributionCutBeforeItsLastWord(letter, level, x)) return *v;
         if (const Verdict v = attributionAddressMovedDown(level, x)) return *v;
         if (const Verdict v = flowedBreakBeforeAnUnsplittableRun(letter, level, x)) return *v;
@@ -362,6 +364,15 @@ private:
         // more of the paragraph follows, which only a mailer leaves.
         if (x.aWrappedByHand && takesAParagraphsLastLine(x)) return keepApart();
         return {JoinKind::Width, strong.glue};
+    }
+
+    // What decides a break the depths would keep, unless b is an
+    // attribution's tail.
+    static Decision tailOrElse(const Boundary &x, const Decision &otherwise)
+    {
+        if (x.b.depth < x.a.depth)
+            if (const Verdict v = attributionTailLostItsPrefix(x)) return *v;
+        return otherwise;
     }
 
     // Calls visit(boundary) for every boundary of the units as they are,
@@ -475,7 +486,7 @@ private:
         // rebuilt may be this level's column, where two lines break at it
         // inside a phrase.
         if (!found.enough() && evidence_.widestOnlyRebuilt()) {
-            const std::int64_t typed = evidence_.widestNotRebuilt();
+            const std::int64_t typed = widestNotRebuilt(pass, onlyDepth);
             if (typed >= kMinWrapColumn && typed < level.column) {
                 const Level narrower = atColumn(pass, typed, onlyDepth);
                 if (phraseCutsAtTheColumn(narrower) >= 2) {
@@ -649,6 +660,22 @@ private:
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
+    }
+
+    // The widest of the units a pass measures (see levelWidths) that no
+    // earlier pass rebuilt, or -1. Asked only where the widest were all
+    // rebuilt, so it costs a sweep of its own.
+    std::int64_t widestNotRebuilt(std::int64_t pass, std::int64_t onlyDepth) const
+    {
+        std::int64_t widest = -1;
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            const Unit &u = units_[i];
+            const bool measured = onlyDepth > 0 ? u.depth == onlyDepth : u.depth >= pass;
+            if (!measured || (u.flags & (kBlank | kRebuilt)) || !ColumnEvidence::speaksOfTheColumn(u))
+                continue;
+            widest = std::max(widest, screenWidth(u));
+        }
+        return widest;
     }
 
     // The widths, from kMinWrapColumn up, of the units an afresh pass

@@ -108,9 +108,6 @@ public:
     // pass.
     bool widestOnlyRebuilt() const { return chosen().widestOnlyRebuilt; }
 
-    // The widest unit no earlier pass rebuilt, or -1.
-    std::int64_t widestNotRebuilt() const { return chosen().widestNotRebuilt; }
-
 private:
     struct Widest {
         std::int64_t w = -1;
@@ -118,10 +115,8 @@ private:
         std::int64_t withoutHanging = -1;
         std::int64_t plainEnding = -1;
         bool widestOnlyRebuilt = false;
-        std::int64_t widestNotRebuilt = -1;
         void add(std::int64_t width, std::int64_t hanging, bool plain, bool rebuilt)
         {
-            if (!rebuilt) widestNotRebuilt = std::max(widestNotRebuilt, width);
             if (width > w) {
                 next = w;
                 w = width;
@@ -148,7 +143,6 @@ private:
             }
             withoutHanging = std::max(withoutHanging, other.withoutHanging);
             plainEnding = std::max(plainEnding, other.plainEnding);
-            widestNotRebuilt = std::max(widestNotRebuilt, other.widestNotRebuilt);
         }
     };
     const Widest &chosen() const

@@ -294,10 +294,11 @@ inline Verdict attributionTailLostItsPrefix(const Boundary &x)
     const Unit &a = x.a;
     const Unit &b = x.b;
     const Unit *c = x.after;
+    if (!(b.flags & kEndsQuoteHeader)) return kUndecided;
     if (b.depth >= a.depth || c == nullptr || c->depth <= b.depth || x.inSignature ||
         ((a.flags | b.flags | c->flags) & kBlank))
         return kUndecided;
-    if (!(b.flags & kEndsQuoteHeader) || (a.flags & (kEndsSentence | kLastLatinStop)) || endsBlock(a) ||
+    if ((a.flags & (kEndsSentence | kLastLatinStop)) || endsBlock(a) ||
         trimmedWidth(b) > b.firstUnitWidth + kMaxHeaderWordWidth)
         return kUndecided;
     if (cutInsideAnAddress(a, b)) return Decision{JoinKind::Strong, kGlueDirect};
