@@ -323,8 +323,11 @@ private:
     Decision decide(const Level &level, const Boundary &x) const
     {
         const LetterFacts &letter = letterFacts_;
-        if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return *v;
-        if (const Verdict v = prefixDropsOnlyInATail(level, x)) return *v;
+        // A break to a shallower line is kept by the first two rules unless
+        // the level's continuations explain it; an attribution's tail needs
+        // no such explanation.
+        if (const Verdict v = neverAcrossBlankOrBlockEnd(level, x)) return tailOrElse(x, *v);
+        if (const Verdict v = prefixDropsOnlyInATail(level, x)) return tailOrElse(x, *v);
         if (const Verdict v = attributionCutBeforeItsLastWord(letter, level, x)) return *v;
         if (const Verdict v = attributionAddressMovedDown(level, x)) return *v;
         if (const Verdict v = flowedBreakBeforeAnUnsplittableRun(letter, level, x)) return *v;
@@ -344,13 +347,15 @@ private:
                                                     ? copiedIndentationGlue(glueFacts, x.a, x.b, cutAtColumn)
                                                     : widthGlue(glueFacts, x.a, x.b, cutAtColumn)};
         if (const Verdict v = closingPunctuationContinues(strong, x)) return *v;
+        // A URL broken inside itself shows the break as the mailer's, so it
+        // needs no witnesses of the column.
+        if (const Verdict v = queryGoesOnAfterItsMark(x)) return *v;
+        if (const Verdict v = urlBrokenAfterASlashOrHyphen(x)) return *v;
         // Without witnesses the column is only the widest line's width, and
         // the level is left as it came.
         if (!level.evidence) return keepApart();
         if (const Verdict v = middlePieceBetweenDeeperLines(strong, x)) return *v;
         if (const Verdict v = fullSoftLineContinues(x, strong.glue)) return *v;
-        if (const Verdict v = queryGoesOnAfterItsMark(x)) return *v;
-        if (const Verdict v = urlBrokenAfterASlashOrHyphen(x)) return *v;
         if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand, but not a
@@ -363,6 +368,15 @@ private:
         // more of the paragraph follows, which only a mailer leaves.
         if (x.aWrappedByHand && takesAParagraphsLastLine(x)) return keepApart();
         return {JoinKind::Width, strong.glue};
+    }
+
+    // What decides a break the depths would keep, unless b is an
+    // attribution's tail.
+    static Decision tailOrElse(const Boundary &x, const Decision &otherwise)
+    {
+        if (x.b.depth < x.a.depth)
+            if (const Verdict v = attributionTailLostItsPrefix(x)) return *v;
+        return otherwise;
     }
 
     // Calls visit(boundary) for every boundary of the units as they are,
@@ -476,10 +490,35 @@ private:
                 }
             }
         }
+        // Every line as wide as that was rebuilt too: the widest line no pass
+        // rebuilt may be this level's column, where two lines break at it
+        // inside a phrase.
+        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
+            const std::int64_t typed = widestNotRebuilt(pass, onlyDepth);
+            if (typed >= kMinWrapColumn && typed < level.column) {
+                const Level narrower = atColumn(pass, typed, onlyDepth);
+                if (phraseCutsAtTheColumn(narrower) >= 2) {
+                    level = narrower;
+                    found = witnesses(narrower);
+                }
+            }
+        }
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
         level.cutsLongLines = found.longLineCuts >= 2;
         return level;
+    }
+
+    // The witnesses of `level`'s column that cut a phrase; counting stops at
+    // two.
+    int phraseCutsAtTheColumn(const Level &level) const
+    {
+        int found = 0;
+        forEachBoundary([&](const Boundary &x) {
+            if (witnessCutsAPhrase(letterFacts_, level, x)) ++found;
+            return found < 2;
+        });
+        return found;
     }
 
     // The level of pass `pass` at `column`, before its witnesses are
@@ -630,6 +669,22 @@ private:
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
+    }
+
+    // The widest of the units a pass measures (see levelWidths) that no
+    // earlier pass rebuilt, or -1. Asked only where the widest were all
+    // rebuilt, so it costs a sweep of its own.
+    std::int64_t widestNotRebuilt(std::int64_t pass, std::int64_t onlyDepth) const
+    {
+        std::int64_t widest = -1;
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            const Unit &u = units_[i];
+            const bool measured = onlyDepth > 0 ? u.depth == onlyDepth : u.depth >= pass;
+            if (!measured || (u.flags & (kBlank | kRebuilt)) || !ColumnEvidence::speaksOfTheColumn(u))
+                continue;
+            widest = std::max(widest, screenWidth(u));
+        }
+        return widest;
     }
 
     // The widths, from kMinWrapColumn up, of the units an afresh pass

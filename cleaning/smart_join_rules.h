@@ -2,6 +2,7 @@
 
 #include "cleaning/smart_join_unit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -269,7 +270,9 @@ inline Verdict attributionCutBeforeItsLastWord(const LetterFacts &letter, const 
 // Or the address moved down whole with the header word after it ("<mail>
 // 寫道："): the line above ends in the name, and was full with the space the
 // wrapper dropped before the address. (Not where the line above opened the
-// address: that is a cut inside it.)
+// address: that is a cut inside it.) Where the level's other lines are all
+// short, its column is unknown, but no mailer wraps narrower than
+// kMinWrapColumn: a header wider than that was one line.
 inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -277,7 +280,32 @@ inline Verdict attributionAddressMovedDown(const Level &level, const Boundary &x
     if (!cutInsideAnAddress(a, b) && (b.flags & kEndsQuoteHeader) && (b.flags & kFirstUnitIsWord) &&
         (b.flags & kFirstLatin) && trimmedWidth(b) <= b.firstUnitWidth + kMaxHeaderWordWidth &&
         !(a.flags & (kEndsSentence | kLastLatinStop)) && a.trailingBlankWidth == 0 &&
-        level.column >= kMinWrapColumn && screenWidth(a) + 1 + b.firstUnitWidth > level.column)
+        screenWidth(a) + 1 + b.firstUnitWidth > std::max(level.column, kMinWrapColumn))
+        return Decision{JoinKind::Strong, kGlueSpace};
+    return kUndecided;
+}
+
+// An attribution broken before its address, or inside it, by a wrapper
+// that wrote the tail with a shorter prefix, or none: "<mail> wrote:" one
+// level up, with the quote it introduces right after it, deeper. No answer
+// typed between quoted lines looks like that, so it continues the line
+// above whatever the level shows of the wrapper's other continuations, and
+// however wide the line above is (the header was wrapped when it was
+// quoted less deeply).
+inline Verdict attributionTailLostItsPrefix(const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const Unit *c = x.after;
+    if (!(b.flags & kEndsQuoteHeader)) return kUndecided;
+    if (b.depth >= a.depth || c == nullptr || c->depth <= b.depth || x.inSignature ||
+        ((a.flags | b.flags | c->flags) & kBlank))
+        return kUndecided;
+    if ((a.flags & (kEndsSentence | kLastLatinStop)) || endsBlock(a) ||
+        trimmedWidth(b) > b.firstUnitWidth + kMaxHeaderWordWidth)
+        return kUndecided;
+    if (cutInsideAnAddress(a, b)) return Decision{JoinKind::Strong, kGlueDirect};
+    if ((b.flags & kFirstWordOpensAnAddress) && a.trailingBlankWidth == 0)
         return Decision{JoinKind::Strong, kGlueSpace};
     return kUndecided;
 }
@@ -304,11 +332,20 @@ inline bool endsInACut(const Unit &a, const Unit &b)
            (b.flags & kFirstLowercase);
 }
 
+// a ends in a Latin word or number with no stop after it: its clause goes
+// on, wherever the next line starts.
+inline bool endsInsideALatinClause(const Unit &a)
+{
+    return (a.flags & kLastLatin) && !(a.flags & kLastLatinStop) && a.trailingBlankWidth == 0;
+}
+
 // Some wrappers repeat a line's indentation on its continuation. Once a
 // level shows that after a line that ends in a cut, a line indented as the
 // line before it is read without that indentation, and so starts no block,
-// after an ideograph; where it shows it twice, also after a Latin word cut
-// or a comma.
+// after an ideograph; where it shows it twice, also after a comma or a
+// Latin word with no stop after it. Such a wrapper copies the indentation
+// onto every continuation, so a word wrap shows no cut: the next line may
+// well start with a capital ("end of" + "March").
 inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -317,7 +354,8 @@ inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
         return false;
     if (b.flags & kBlockAfterIndent) return false;
     if (a.flags & kLastIdeograph) return true;
-    return level.copiedIndentations >= 2 && (endsInACut(a, b) || (a.flags & kLastComma));
+    return level.copiedIndentations >= 2 &&
+           (endsInACut(a, b) || (a.flags & kLastComma) || endsInsideALatinClause(a));
 }
 
 // A line that starts a block stays on its own. But a wrapper that breaks
@@ -498,6 +536,16 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
     if (x.a.flags & kEndsSentence) return false;
     if ((x.a.flags & kEndsUrl) && screenWidth(x.a) < level.column - 1) return false;
     return fitsARebuiltLine(x) || (longLineCutAtTheColumn(level, x) && longLineEndsInSight(level, x));
+}
+
+// A column that only the lines no pass rebuilt show (the widest lines were
+// all rebuilt, by a pass that undid another level's wraps) is believed on
+// witnesses that break inside a phrase: a line that ends in an ideograph,
+// where typists seldom stop. An author's own lines, wrapped by hand at about
+// that width, end at a word or a clause as often as not.
+inline bool witnessCutsAPhrase(const LetterFacts &letter, const Level &level, const Boundary &x)
+{
+    return (x.a.flags & kLastIdeograph) && witnessesTheColumn(letter, level, x);
 }
 
 // b is the last line of its paragraph: a blank line, a line of another

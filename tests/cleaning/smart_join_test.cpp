@@ -265,6 +265,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> https://www.example.com.tw/download/2024/catalog/|> product-list-final.pdf",
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|錄影：|"
          "https://www.example.com.tw/download/2024/catalog/product-list-final.pdf"},
+        {"... also where a wider line leaves the column unwitnessed",
+         "> > 這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|> > 下載：|"
+         "> > https://www.example.com.tw/download/2024/catalog/product-|> > list-final.pdf|> > 謝謝！",
+         "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|下載：|"
+         "https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|謝謝！"},
         {"a URL under a short label is on a line of its own",
          "> 麻煩幫我確認一下PDF檔是不是能正常開啟，我這邊看起來有亂碼，在我的電腦上|> 打不開。|> "
          "會議記錄在這裡："
@@ -342,6 +347,16 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "在 2024年3月23日 下午2:35，陳志明 <chihming@example.com.tw> 寫道：|"
          "我把上課的筆記整理成一份講義，需要的同學可以跟我拿。|"
          "如果當天無法參加，請在星期二中午以前回信告訴我。"},
+        {"an attribution whose tail a wrapper wrote one marker up, or with no prefix",
+         "> > 在 2024年3月22日 下午2:51，黃淑芬|> <shufen.huang@example.com.tw> 寫道：|> > > 同意|> >|"
+         "> On Tue, 4 Mar 2024 at 14:55, Lee Ta-hua|<tahua.lee@example.com.tw> wrote:|>> 辛苦了，週五見。",
+         "在 2024年3月22日 下午2:51，黃淑芬 <shufen.huang@example.com.tw> 寫道：|同意||"
+         "On Tue, 4 Mar 2024 at 14:55, Lee Ta-hua <tahua.lee@example.com.tw> wrote:|辛苦了，週五見。"},
+        {"an attribution wrapped where every other line of the letter is short",
+         "> On Tue, 10 Mar 2024 at 14:14, Lin Ya-ting|> <yating.lin@example.com.tw> wrote:|> > 好的，收到。|"
+         "> 在 2024年3月17日 下午2:15，王小明|> <hsiaoming@example.com.tw> 寫道：|> > 謝謝！",
+         "On Tue, 10 Mar 2024 at 14:14, Lin Ya-ting <yating.lin@example.com.tw> wrote:|好的，收到。|"
+         "在 2024年3月17日 下午2:15，王小明 <hsiaoming@example.com.tw> 寫道：|謝謝！"},
         {"a wrapper that copies the line's indentation onto its continuation",
          ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
@@ -357,6 +372,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
+        {"... and, seen twice, onto a word wrap whose next line starts with a capital",
+         ">   I have gone through it with the team and we are happy with most of|>   the changes.|"
+         ">   Please let me know if anything is unclear. We will also need the|>   updated list.|"
+         ">   Could you check with the factory and the shop whether the end of|>   March works?",
+         "  I have gone through it with the team and we are happy with most of the changes.|"
+         "  Please let me know if anything is unclear. We will also need the updated list.|"
+         "  Could you check with the factory and the shop whether the end of March works?"},
         {"a Latin word moved down gets back its space from the ideograph before it",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel 整理。",
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用 Excel 整理。"},
@@ -374,6 +396,17 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "我已經打電話叫師傅星期四來看。||"
          "realistic? The only open point is the delivery date for the second batch. I|"
          "have gone through it with the team."},
+        {"a level whose widest lines an earlier pass rebuilt, its column shown by phrases cut at it",
+         "> > > 妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> > 十分|> > 鐘。|"
+         "> > > 網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會|> > 看到|> > 警告。|"
+         "> > > Thanks for sending the revised schedule so quickly.|"
+         "> > > I am sorry, I was travelling all of last week. The|> > slides from|"
+         "> > > yesterday's talk are attached, together with the|> > recording link.",
+         "妹妹下個月要搬到台中工作，房子已經找好了，離公司走路十分鐘。|"
+         "網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會看到警告。|"
+         "Thanks for sending the revised schedule so quickly.|"
+         "I am sorry, I was travelling all of last week. The slides from|"
+         "yesterday's talk are attached, together with the recording link."},
         {"a URL broken after its query mark, where the query did not fit",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大|> 家先看過。|> 詳細資訊請見：|"
          "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",

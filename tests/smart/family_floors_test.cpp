@@ -40,20 +40,20 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.978,   // today 98.29 % restored
+                                                       0.979,   // today 98.41 % restored
                                                        0.0026}; // today 0.225 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.980,   // today 98.48 %
+                                                        0.981,   // today 98.56 %
                                                         0.0009}; // today 0.065 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.963,   // today 96.85 %
+                                         0.964,   // today 96.93 %
                                          0.0024}; // today 0.203 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.978,   // today 98.36 %
+                                              0.980,   // today 98.47 %
                                               0.0016}; // today 0.136 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.980,   // today 98.57 %
+                                                0.983,   // today 98.78 %
                                                 0.0029}; // today 0.248 %
 
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
