@@ -586,6 +586,10 @@ private:
         // The depth of the last break kept apart as wrapped by hand; -1:
         // none.
         std::int64_t handWrappedDepth = -1;
+        // The paragraph of the break, read ahead at its first break, and the
+        // unit where the next paragraph's first break is.
+        ParagraphFacts paragraph;
+        std::size_t paragraphEnd = 0;
         bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
@@ -594,8 +598,10 @@ private:
             const Boundary x{
                 haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
+            if (i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
-                (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a)))
+                (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
+                 handWrappedParagraphKeepsItsEnd(paragraph, x)))
                 decision = keepApart();
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
@@ -621,6 +627,27 @@ private:
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
+    }
+
+    // Reads the breaks of the paragraph that the break x, before unit i,
+    // is in, from x on, while the units are as they were before the pass.
+    // Returns the unit after the paragraph's last: a pass reads each
+    // paragraph once.
+    std::size_t readParagraph(const Level &level, const Boundary &x, std::size_t i,
+                              ParagraphFacts &paragraph) const
+    {
+        paragraph = {};
+        const std::size_t count = units_.size();
+        const Unit *before = x.before;
+        const Unit *a = &x.a;
+        for (; i < count; ++i) {
+            const Unit &b = units_[i];
+            if (((a->flags | b.flags) & kBlank) || a->depth != b.depth) break;
+            readParagraphBreak(paragraph, level, Boundary{before, *a, b, nullptr, false, false, false});
+            before = a;
+            a = &b;
+        }
+        return i + 1;
     }
 
     // The widths, from kMinWrapColumn up, of the units an afresh pass

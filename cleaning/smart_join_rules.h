@@ -488,6 +488,45 @@ inline bool rebuiltLineKeepsItsParagraphEnd(const LetterFacts &letter, const Uni
     return !letter.characterCutting && (a.flags & kRebuilt);
 }
 
+// A break an author made by hand inside a paragraph: the line goes on
+// mid-sentence though the next line's start would have fitted after it. It
+// is no mailer's tail (the line before it was not full), and at least half
+// as wide as the column, unlike a greeting ("Hi all,") above the text.
+inline bool showsAHandBreak(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (((a.flags | b.flags) & kBlank) || a.depth != b.depth || (a.flags & kEndsSentence)) return false;
+    if (startsBlockHere(x) || endsBlockHere(x)) return false;
+    if (2 * screenWidth(a) < level.column || isFull(a, b, level.column)) return false;
+    const Unit *before = x.before;
+    return before == nullptr || (before->flags & kBlank) || before->depth != a.depth ||
+           !isFull(*before, a, level.column);
+}
+
+// What the breaks of a paragraph (its lines at one depth between blank
+// lines) show of how it was wrapped, read ahead before its first break is
+// decided: a width join may take the paragraph's last line only as the
+// paragraph as a whole allows.
+struct ParagraphFacts {
+    // Its author broke one of its lines by hand (showsAHandBreak).
+    bool brokenByHand = false;
+};
+
+inline void readParagraphBreak(ParagraphFacts &paragraph, const Level &level, const Boundary &x)
+{
+    paragraph.brokenByHand = paragraph.brokenByHand || showsAHandBreak(level, x);
+}
+
+// An author who breaks a line of a paragraph by hand, short of the column,
+// wrapped the whole paragraph so: its short last line is theirs, even where
+// the line above it happens to be full at the column (their own width is
+// about the mailer's).
+inline bool handWrappedParagraphKeepsItsEnd(const ParagraphFacts &paragraph, const Boundary &x)
+{
+    return paragraph.brokenByHand && takesAParagraphsLastLine(x);
+}
+
 // One witness is enough when it shows the cut itself: it ends in an
 // ideograph, where typists seldom stop; its Latin goes on in lower case or
 // digits on the next line; or the next line is only the "wrote:" of a
