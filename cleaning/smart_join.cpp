@@ -590,6 +590,10 @@ private:
         // unit where the next paragraph's first break is.
         ParagraphFacts paragraph;
         std::size_t paragraphEnd = 0;
+        // The least fill limit the author's breaks kept so far in the
+        // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
+        // breaks kept are most often the sender's wraps still to undo.
+        std::int64_t fillLimit = kNoFillLimit;
         bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
@@ -603,6 +607,14 @@ private:
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
                  handWrappedParagraphKeepsItsEnd(paragraph, x)))
                 decision = keepApart();
+            const Unit &into = units_[kept - 1];
+            if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&
+                widerThanItsAuthorsFill(fillLimit, into, b, decision.glue))
+                decision = keepApart();
+            if (((a.flags | b.flags) & kBlank) || into.depth != b.depth)
+                fillLimit = kNoFillLimit;
+            else if (decision.kind == JoinKind::None)
+                fillLimit = std::min(fillLimit, fillLimitShownBy(level, into, x));
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;

@@ -3,6 +3,7 @@
 #include "cleaning/smart_join_unit.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // The rules that decide, at each line break of a quote level, whether the
@@ -525,6 +526,34 @@ inline void readParagraphBreak(ParagraphFacts &paragraph, const Level &level, co
 inline bool handWrappedParagraphKeepsItsEnd(const ParagraphFacts &paragraph, const Boundary &x)
 {
     return paragraph.brokenByHand && takesAParagraphsLastLine(x);
+}
+
+// An author who fills their lines breaks one only where the next word does
+// not fit: a line they ended in a Latin word short of the sentence's end,
+// before a Latin word, shows that their width is less than the line's with
+// that word after it. Returns that limit, or kNoFillLimit where the break
+// says nothing of it (a greeting, a block, the end of a sentence, where
+// authors break whatever the width).
+inline constexpr std::int64_t kNoFillLimit = std::numeric_limits<std::int64_t>::max();
+
+inline std::int64_t fillLimitShownBy(const Level &level, const Unit &line, const Boundary &x)
+{
+    const Unit &b = x.b;
+    const bool latinWordEnds = (line.flags & kLastLatin) && line.trailingBlankWidth == 0 &&
+                               !(line.flags & (kLastLatinStop | kEndsSentence));
+    if (!latinWordEnds || !(b.flags & kFirstUnitIsWord) || !(b.flags & kFirstLatin)) return kNoFillLimit;
+    if (2 * screenWidth(line) < level.column || x.inSignature || startsBlockHere(x) || endsBlockHere(x))
+        return kNoFillLimit;
+    return screenWidth(line) + 1 + b.firstUnitWidth;
+}
+
+// A width join that would rebuild a line as wide as the fill limit its
+// paragraph's author showed (fillLimitShownBy) glues two of their lines:
+// a mailer broke only lines they typed narrower.
+inline bool widerThanItsAuthorsFill(std::int64_t fillLimit, const Unit &into, const Unit &b,
+                                    std::uint8_t glue)
+{
+    return screenWidth(into) + ((glue & kGlueSpace) ? 1 : 0) + trimmedWidth(b) >= fillLimit;
 }
 
 // One witness is enough when it shows the cut itself: it ends in an

@@ -315,6 +315,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> Hi Tom,|> Thanks for the revised schedule, it looks fine to me and the|> whole team.",
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "Hi Tom,|Thanks for the revised schedule, it looks fine to me and the whole team."},
+        {"a line rebuilt wider than its author's fill, which broke before a shorter word, is two",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> I have gone through it with the team and we are happy with|> most|"
+         "> of the changes. Thanks for sending the revised schedule so|> quickly.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "I have gone through it with the team and we are happy with most|"
+         "of the changes. Thanks for sending the revised schedule so|quickly."},
         {"a typed line a deeper pass rebuilt keeps its paragraph's short last line",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",
