@@ -605,7 +605,8 @@ private:
             if (i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
-                 handWrappedParagraphKeepsItsEnd(paragraph, x)))
+                 handWrappedParagraphKeepsItsEnd(paragraph, x) ||
+                 uncutParagraphKeepsItsEndAfterAComma(paragraph, x)))
                 decision = keepApart();
             const Unit &into = units_[kept - 1];
             if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&

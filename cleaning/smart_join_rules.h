@@ -512,11 +512,15 @@ inline bool showsAHandBreak(const Level &level, const Boundary &x)
 struct ParagraphFacts {
     // Its author broke one of its lines by hand (showsAHandBreak).
     bool brokenByHand = false;
+    // One of its lines is full and ends in a cut (endsInACut): a mailer
+    // wrapped it.
+    bool cut = false;
 };
 
 inline void readParagraphBreak(ParagraphFacts &paragraph, const Level &level, const Boundary &x)
 {
     paragraph.brokenByHand = paragraph.brokenByHand || showsAHandBreak(level, x);
+    paragraph.cut = paragraph.cut || (isFull(x.a, x.b, level.column) && endsInACut(x.a, x.b));
 }
 
 // An author who breaks a line of a paragraph by hand, short of the column,
@@ -554,6 +558,21 @@ inline bool widerThanItsAuthorsFill(std::int64_t fillLimit, const Unit &into, co
                                     std::uint8_t glue)
 {
     return screenWidth(into) + ((glue & kGlueSpace) ? 1 : 0) + trimmedWidth(b) >= fillLimit;
+}
+
+// A Chinese author who fills their lines by hand breaks them at a
+// phrase's end, after "，"; a mailer cuts wherever the column falls, after
+// a comma only now and then. So a full line that ends in "，" over a line
+// that ends a sentence is the author's own break where no full line of the
+// paragraph shows a cut: the mailer left the paragraph as it was typed. (A
+// line one marker shallower is still the mailer's; and where the next
+// line ends no sentence, its paragraph more often goes on in the letter
+// after it than ends.)
+inline bool uncutParagraphKeepsItsEndAfterAComma(const ParagraphFacts &paragraph, const Boundary &x)
+{
+    const Unit &a = x.a;
+    return !paragraph.cut && (a.flags & kLastComma) && (a.flags & kLastCjk) && x.b.depth == a.depth &&
+           (x.b.flags & kEndsSentence);
 }
 
 // One witness is enough when it shows the cut itself: it ends in an

@@ -322,6 +322,16 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "I have gone through it with the team and we are happy with most|"
          "of the changes. Thanks for sending the revised schedule so|quickly."},
+        {"a paragraph no mailer cut keeps its short end after a full line's comma",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|到家已經快半夜了。"},
+        {"... but in a paragraph a mailer cut, it goes on",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|"
+         "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，到家已經快半夜了。"},
         {"a typed line a deeper pass rebuilt keeps its paragraph's short last line",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",
