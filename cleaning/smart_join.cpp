@@ -590,6 +590,8 @@ private:
         // unit where the next paragraph's first break is.
         ParagraphFacts paragraph;
         std::size_t paragraphEnd = 0;
+        // Both are asked only where the level may join by width at all.
+        const bool widthJoins = level.evidence && level.column >= kMinWrapColumn;
         // The least fill limit the author's breaks kept so far in the
         // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
         // breaks kept are most often the sender's wraps still to undo.
@@ -602,20 +604,22 @@ private:
             const Boundary x{
                 haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
-            if (i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
+            if (widthJoins && i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
                  handWrappedParagraphKeepsItsEnd(paragraph, x) ||
                  uncutParagraphKeepsItsEndAfterAComma(paragraph, x)))
                 decision = keepApart();
-            const Unit &into = units_[kept - 1];
-            if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&
-                widerThanItsAuthorsFill(fillLimit, into, b, decision.glue))
-                decision = keepApart();
-            if (((a.flags | b.flags) & kBlank) || into.depth != b.depth)
-                fillLimit = kNoFillLimit;
-            else if (decision.kind == JoinKind::None)
-                fillLimit = std::min(fillLimit, fillLimitShownBy(level, into, x));
+            if (widthJoins) {
+                const Unit &into = units_[kept - 1];
+                if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&
+                    widerThanItsAuthorsFill(fillLimit, into, b, decision.glue))
+                    decision = keepApart();
+                if (((a.flags | b.flags) & kBlank) || into.depth != b.depth)
+                    fillLimit = kNoFillLimit;
+                else if (decision.kind == JoinKind::None)
+                    fillLimit = std::min(fillLimit, fillLimitShownBy(level, into, x));
+            }
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
@@ -656,7 +660,9 @@ private:
         for (; i < count; ++i) {
             const Unit &b = units_[i];
             if (((a->flags | b.flags) & kBlank) || a->depth != b.depth) break;
-            readParagraphBreak(paragraph, level, Boundary{before, *a, b, nullptr, false, false, false});
+            // Once the paragraph shows both, only its end is looked for.
+            if (!(paragraph.brokenByHand && paragraph.cut))
+                readParagraphBreak(paragraph, level, Boundary{before, *a, b, nullptr, false, false, false});
             before = a;
             a = &b;
         }

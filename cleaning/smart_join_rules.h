@@ -498,8 +498,8 @@ inline bool showsAHandBreak(const Level &level, const Boundary &x)
     const Unit &a = x.a;
     const Unit &b = x.b;
     if (((a.flags | b.flags) & kBlank) || a.depth != b.depth || (a.flags & kEndsSentence)) return false;
-    if (startsBlockHere(x) || endsBlockHere(x)) return false;
     if (2 * screenWidth(a) < level.column || isFull(a, b, level.column)) return false;
+    if (startsBlockHere(x) || endsBlockHere(x)) return false;
     const Unit *before = x.before;
     return before == nullptr || (before->flags & kBlank) || before->depth != a.depth ||
            !isFull(*before, a, level.column);
@@ -520,7 +520,7 @@ struct ParagraphFacts {
 inline void readParagraphBreak(ParagraphFacts &paragraph, const Level &level, const Boundary &x)
 {
     paragraph.brokenByHand = paragraph.brokenByHand || showsAHandBreak(level, x);
-    paragraph.cut = paragraph.cut || (isFull(x.a, x.b, level.column) && endsInACut(x.a, x.b));
+    paragraph.cut = paragraph.cut || (endsInACut(x.a, x.b) && isFull(x.a, x.b, level.column));
 }
 
 // An author who breaks a line of a paragraph by hand, short of the column,
