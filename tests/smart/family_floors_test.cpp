@@ -40,21 +40,21 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.978,   // today 98.29 % restored
-                                                       0.0026}; // today 0.225 %
+                                                       0.979,   // today 98.44 % restored
+                                                       0.0016}; // today 0.138 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
                                                         0.980,   // today 98.48 %
                                                         0.0009}; // today 0.065 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.963,   // today 96.85 %
-                                         0.0024}; // today 0.203 %
+                                         0.963,   // today 96.88 %
+                                         0.0014}; // today 0.119 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.978,   // today 98.36 %
-                                              0.0016}; // today 0.136 %
+                                              0.979,   // today 98.40 %
+                                              0.0014}; // today 0.119 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.980,   // today 98.57 %
-                                                0.0029}; // today 0.248 %
+                                                0.981,   // today 98.69 %
+                                                0.0021}; // today 0.177 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
 
