@@ -592,6 +592,7 @@ private:
         std::size_t paragraphEnd = 0;
         // Both are asked only where the level may join by width at all.
         const bool widthJoins = level.evidence && level.column >= kMinWrapColumn;
+        const std::uint64_t handWrappedDepths = widthJoins ? depthsWrappedByHand(level) : 0;
         // The least fill limit the author's breaks kept so far in the
         // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
         // breaks kept are most often the sender's wraps still to undo.
@@ -608,7 +609,8 @@ private:
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
                  handWrappedParagraphKeepsItsEnd(paragraph, x) ||
-                 uncutParagraphKeepsItsEndAfterAComma(paragraph, x)))
+                 uncutParagraphKeepsItsEndAfterAComma(paragraph, x) ||
+                 wrappedByHandAtItsDepth(handWrappedDepths, a)))
                 decision = keepApart();
             if (widthJoins) {
                 const Unit &into = units_[kept - 1];
@@ -644,6 +646,19 @@ private:
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
+    }
+
+    // The depths whose author wrapped some line by hand at the level's
+    // column (showsWrappingByHandAtItsDepth), anywhere in the letter: one
+    // sweep before the pass, as a break after a paragraph tells of the
+    // paragraphs before it too.
+    std::uint64_t depthsWrappedByHand(const Level &level) const
+    {
+        std::uint64_t depths = 0;
+        for (std::size_t i = 1; i < units_.size(); ++i)
+            if (showsWrappingByHandAtItsDepth(level, units_[i - 1], units_[i]) && units_[i].depth < 64)
+                depths |= std::uint64_t{1} << units_[i].depth;
+        return depths;
     }
 
     // Reads the breaks of the paragraph that the break x, before unit i,

@@ -575,6 +575,25 @@ inline bool uncutParagraphKeepsItsEndAfterAComma(const ParagraphFacts &paragraph
            (x.b.flags & kEndsSentence);
 }
 
+// A full line that goes on mid-sentence but would make, with the line
+// after it, a line wider than any a mailer leaves was broken by its author
+// at about the column (see Decision::wrappedByHand). Its author wraps the
+// rest of their text, at its depth, so too: before that break as much as
+// after it.
+inline bool showsWrappingByHandAtItsDepth(const Level &level, const Unit &a, const Unit &b)
+{
+    if (((a.flags | b.flags) & kBlank) || a.depth != b.depth || (a.flags & kEndsSentence)) return false;
+    if (!isFull(a, b, level.column) || trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth) return false;
+    // A soft line's space marks a flowed mailer's break, however wide.
+    return !(b.flags & kStartsBlock) && !endsBlock(a) && !isSoft(a);
+}
+
+// Bit d: a break at depth d (below 64) shows wrapping by hand.
+inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Unit &a)
+{
+    return a.depth < 64 && ((depthsWrappedByHand >> a.depth) & 1) != 0;
+}
+
 // One witness is enough when it shows the cut itself: it ends in an
 // ideograph, where typists seldom stop; its Latin goes on in lower case or
 // digits on the next line; or the next line is only the "wrote:" of a

@@ -303,6 +303,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also need|"
          "the updated price list before our meeting next Tuesday, and|thanks again.||"
          "Could you check with the factory whether the end of March is|still realistic?"},
+        {"... also the paragraphs before the one that shows it",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> Could you check with the factory whether the end of March is|> still realistic?|>|"
+         "> Please let me know if anything is unclear. We will also need|"
+         "> the updated price list before our meeting next Tuesday, and|> thanks again.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "Could you check with the factory whether the end of March is|still realistic?||"
+         "Please let me know if anything is unclear. We will also need|"
+         "the updated price list before our meeting next Tuesday, and|thanks again."},
         {"a paragraph its author broke short of the column ends in a line of their own",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> Thanks for the revised schedule, it looks fine to|"
