@@ -40,21 +40,21 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.979,   // today 98.44 % restored
-                                                       0.0016}; // today 0.138 %
+                                                       0.979,   // today 98.46 % restored
+                                                       0.0014}; // today 0.121 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.980,   // today 98.48 %
-                                                        0.0009}; // today 0.065 %
+                                                        0.980,   // today 98.43 %
+                                                        0.0006}; // today 0.049 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.963,   // today 96.88 %
-                                         0.0014}; // today 0.119 %
+                                         0.963,   // today 96.86 %
+                                         0.0010}; // today 0.085 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.979,   // today 98.40 %
+                                              0.979,   // today 98.38 %
                                               0.0014}; // today 0.119 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.981,   // today 98.69 %
-                                                0.0021}; // today 0.177 %
+                                                0.981,   // today 98.71 %
+                                                0.0019}; // today 0.159 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
 
