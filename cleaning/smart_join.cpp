@@ -634,6 +634,17 @@ private:
         // The depth of the last break kept apart as wrapped by hand; -1:
         // none.
         std::int64_t handWrappedDepth = -1;
+        // The paragraph of the break, read ahead at its first break, and the
+        // unit where the next paragraph's first break is.
+        ParagraphFacts paragraph;
+        std::size_t paragraphEnd = 0;
+        // Both are asked only where the level may join by width at all.
+        const bool widthJoins = level.evidence && level.column >= kMinWrapColumn;
+        const std::uint64_t handWrappedDepths = widthJoins ? depthsWrappedByHand(level) : 0;
+        // The least fill limit the author's breaks kept so far in the
+        // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
+        // breaks kept are most often the sender's wraps still to undo.
+        std::int64_t fillLimit = kNoFillLimit;
         bool inSignature = nextSignatureState(false, a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
@@ -642,9 +653,23 @@ private:
             const Boundary x{
                 haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
+            if (widthJoins && i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
-                (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a)))
+                (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
+                 handWrappedParagraphKeepsItsEnd(paragraph, x) ||
+                 uncutParagraphKeepsItsEndAfterAComma(paragraph, x) ||
+                 wrappedByHandAtItsDepth(handWrappedDepths, a)))
                 decision = keepApart();
+            if (widthJoins) {
+                const Unit &into = units_[kept - 1];
+                if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&
+                    widerThanItsAuthorsFill(fillLimit, into, b, decision.glue))
+                    decision = keepApart();
+                if (((a.flags | b.flags) & kBlank) || into.depth != b.depth)
+                    fillLimit = kNoFillLimit;
+                else if (decision.kind == JoinKind::None)
+                    fillLimit = std::min(fillLimit, fillLimitShownBy(level, into, x));
+            }
             if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
@@ -685,6 +710,42 @@ private:
             widest = std::max(widest, screenWidth(u));
         }
         return widest;
+    }
+
+    // The depths whose author wrapped some line by hand at the level's
+    // column (showsWrappingByHandAtItsDepth), anywhere in the letter: one
+    // sweep before the pass, as a break after a paragraph tells of the
+    // paragraphs before it too.
+    std::uint64_t depthsWrappedByHand(const Level &level) const
+    {
+        std::uint64_t depths = 0;
+        for (std::size_t i = 1; i < units_.size(); ++i)
+            if (showsWrappingByHandAtItsDepth(level, units_[i - 1], units_[i]) && units_[i].depth < 64)
+                depths |= std::uint64_t{1} << units_[i].depth;
+        return depths;
+    }
+
+    // Reads the breaks of the paragraph that the break x, before unit i,
+    // is in, from x on, while the units are as they were before the pass.
+    // Returns the unit after the paragraph's last: a pass reads each
+    // paragraph once.
+    std::size_t readParagraph(const Level &level, const Boundary &x, std::size_t i,
+                              ParagraphFacts &paragraph) const
+    {
+        paragraph = {};
+        const std::size_t count = units_.size();
+        const Unit *before = x.before;
+        const Unit *a = &x.a;
+        for (; i < count; ++i) {
+            const Unit &b = units_[i];
+            if (((a->flags | b.flags) & kBlank) || a->depth != b.depth) break;
+            // Once the paragraph shows both, only its end is looked for.
+            if (!(paragraph.brokenByHand && paragraph.cut))
+                readParagraphBreak(paragraph, level, Boundary{before, *a, b, nullptr, false, false, false});
+            before = a;
+            a = &b;
+        }
+        return i + 1;
     }
 
     // The widths, from kMinWrapColumn up, of the units an afresh pass

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // The rules that decide, at each line break of a quote level, whether the
@@ -581,6 +582,111 @@ inline bool takesAParagraphsLastLine(const Boundary &x)
 inline bool rebuiltLineKeepsItsParagraphEnd(const LetterFacts &letter, const Unit &a)
 {
     return !letter.characterCutting && (a.flags & kRebuilt);
+}
+
+// A break an author made by hand inside a paragraph: the line goes on
+// mid-sentence though the next line's start would have fitted after it. It
+// is no mailer's tail (the line before it was not full), and at least half
+// as wide as the column, unlike a greeting ("Hi all,") above the text.
+inline bool showsAHandBreak(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (((a.flags | b.flags) & kBlank) || a.depth != b.depth || (a.flags & kEndsSentence)) return false;
+    if (2 * screenWidth(a) < level.column || isFull(a, b, level.column)) return false;
+    if (startsBlockHere(x) || endsBlockHere(x)) return false;
+    const Unit *before = x.before;
+    return before == nullptr || (before->flags & kBlank) || before->depth != a.depth ||
+           !isFull(*before, a, level.column);
+}
+
+// What the breaks of a paragraph (its lines at one depth between blank
+// lines) show of how it was wrapped, read ahead before its first break is
+// decided: a width join may take the paragraph's last line only as the
+// paragraph as a whole allows.
+struct ParagraphFacts {
+    // Its author broke one of its lines by hand (showsAHandBreak).
+    bool brokenByHand = false;
+    // One of its lines is full and ends in a cut (endsInACut): a mailer
+    // wrapped it.
+    bool cut = false;
+};
+
+inline void readParagraphBreak(ParagraphFacts &paragraph, const Level &level, const Boundary &x)
+{
+    paragraph.brokenByHand = paragraph.brokenByHand || showsAHandBreak(level, x);
+    paragraph.cut = paragraph.cut || (endsInACut(x.a, x.b) && isFull(x.a, x.b, level.column));
+}
+
+// An author who breaks a line of a paragraph by hand, short of the column,
+// wrapped the whole paragraph so: its short last line is theirs, even where
+// the line above it happens to be full at the column (their own width is
+// about the mailer's).
+inline bool handWrappedParagraphKeepsItsEnd(const ParagraphFacts &paragraph, const Boundary &x)
+{
+    return paragraph.brokenByHand && takesAParagraphsLastLine(x);
+}
+
+// An author who fills their lines breaks one only where the next word does
+// not fit: a line they ended in a Latin word short of the sentence's end,
+// before a Latin word, shows that their width is less than the line's with
+// that word after it. Returns that limit, or kNoFillLimit where the break
+// says nothing of it (a greeting, a block, the end of a sentence, where
+// authors break whatever the width).
+inline constexpr std::int64_t kNoFillLimit = std::numeric_limits<std::int64_t>::max();
+
+inline std::int64_t fillLimitShownBy(const Level &level, const Unit &line, const Boundary &x)
+{
+    const Unit &b = x.b;
+    const bool latinWordEnds = (line.flags & kLastLatin) && line.trailingBlankWidth == 0 &&
+                               !(line.flags & (kLastLatinStop | kEndsSentence));
+    if (!latinWordEnds || !(b.flags & kFirstUnitIsWord) || !(b.flags & kFirstLatin)) return kNoFillLimit;
+    if (2 * screenWidth(line) < level.column || x.inSignature || startsBlockHere(x) || endsBlockHere(x))
+        return kNoFillLimit;
+    return screenWidth(line) + 1 + b.firstUnitWidth;
+}
+
+// A width join that would rebuild a line as wide as the fill limit its
+// paragraph's author showed (fillLimitShownBy) glues two of their lines:
+// a mailer broke only lines they typed narrower.
+inline bool widerThanItsAuthorsFill(std::int64_t fillLimit, const Unit &into, const Unit &b,
+                                    std::uint8_t glue)
+{
+    return screenWidth(into) + ((glue & kGlueSpace) ? 1 : 0) + trimmedWidth(b) >= fillLimit;
+}
+
+// A Chinese author who fills their lines by hand breaks them at a
+// phrase's end, after "，"; a mailer cuts wherever the column falls, after
+// a comma only now and then. So a full line that ends in "，" over a line
+// that ends a sentence is the author's own break where no full line of the
+// paragraph shows a cut: the mailer left the paragraph as it was typed. (A
+// line one marker shallower is still the mailer's; and where the next
+// line ends no sentence, its paragraph more often goes on in the letter
+// after it than ends.)
+inline bool uncutParagraphKeepsItsEndAfterAComma(const ParagraphFacts &paragraph, const Boundary &x)
+{
+    const Unit &a = x.a;
+    return !paragraph.cut && (a.flags & kLastComma) && (a.flags & kLastCjk) && x.b.depth == a.depth &&
+           (x.b.flags & kEndsSentence);
+}
+
+// A full line that goes on mid-sentence but would make, with the line
+// after it, a line wider than any a mailer leaves was broken by its author
+// at about the column (see Decision::wrappedByHand). Its author wraps the
+// rest of their text, at its depth, so too: before that break as much as
+// after it.
+inline bool showsWrappingByHandAtItsDepth(const Level &level, const Unit &a, const Unit &b)
+{
+    if (((a.flags | b.flags) & kBlank) || a.depth != b.depth || (a.flags & kEndsSentence)) return false;
+    if (!isFull(a, b, level.column) || trimmedWidth(a) + trimmedWidth(b) <= kMaxRejoinedWidth) return false;
+    // A soft line's space marks a flowed mailer's break, however wide.
+    return !(b.flags & kStartsBlock) && !endsBlock(a) && !isSoft(a);
+}
+
+// Bit d: a break at depth d (below 64) shows wrapping by hand.
+inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Unit &a)
+{
+    return a.depth < 64 && ((depthsWrappedByHand >> a.depth) & 1) != 0;
 }
 
 // One witness is enough when it shows the cut itself: it ends in an

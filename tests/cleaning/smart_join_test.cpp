@@ -308,6 +308,44 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also need|"
          "the updated price list before our meeting next Tuesday, and|thanks again.||"
          "Could you check with the factory whether the end of March is|still realistic?"},
+        {"... also the paragraphs before the one that shows it",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> Could you check with the factory whether the end of March is|> still realistic?|>|"
+         "> Please let me know if anything is unclear. We will also need|"
+         "> the updated price list before our meeting next Tuesday, and|> thanks again.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "Could you check with the factory whether the end of March is|still realistic?||"
+         "Please let me know if anything is unclear. We will also need|"
+         "the updated price list before our meeting next Tuesday, and|thanks again."},
+        {"a paragraph its author broke short of the column ends in a line of their own",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> Thanks for the revised schedule, it looks fine to|"
+         "> me and the whole team. We are happy with most of the changes|> you made.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "Thanks for the revised schedule, it looks fine to|"
+         "me and the whole team. We are happy with most of the changes|you made."},
+        {"... but a greeting above a paragraph is no such break",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> Hi Tom,|> Thanks for the revised schedule, it looks fine to me and the|> whole team.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "Hi Tom,|Thanks for the revised schedule, it looks fine to me and the whole team."},
+        {"a line rebuilt wider than its author's fill, which broke before a shorter word, is two",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> I have gone through it with the team and we are happy with|> most|"
+         "> of the changes. Thanks for sending the revised schedule so|> quickly.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "I have gone through it with the team and we are happy with most|"
+         "of the changes. Thanks for sending the revised schedule so|quickly."},
+        {"a paragraph no mailer cut keeps its short end after a full line's comma",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
+         "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|到家已經快半夜了。"},
+        {"... but in a paragraph a mailer cut, it goes on",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|"
+         "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，到家已經快半夜了。"},
         {"a typed line a deeper pass rebuilt keeps its paragraph's short last line",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",

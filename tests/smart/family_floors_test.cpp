@@ -40,24 +40,23 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.979,   // today 98.41 % restored
-                                                       0.0026}; // today 0.225 %
+                                                       0.981,   // today 98.58 % restored
+                                                       0.0014}; // today 0.121 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.981,   // today 98.56 %
-                                                        0.0009}; // today 0.065 %
+                                                        0.980,   // today 98.51 %
+                                                        0.0006}; // today 0.049 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
                                          0.964,   // today 96.93 %
-                                         0.0024}; // today 0.203 %
+                                         0.0010}; // today 0.085 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.980,   // today 98.47 %
-                                              0.0016}; // today 0.136 %
+                                              0.980,   // today 98.48 %
+                                              0.0014}; // today 0.119 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.983,   // today 98.78 %
-                                                0.0029}; // today 0.248 %
-
+                                                0.984,   // today 98.92 %
+                                                0.0019}; // today 0.159 %
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
-                                               0.886,   // today 89.12 %
+                                               0.885,   // today 88.95 %
                                                0.0005}; // today 0.021 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
