@@ -383,12 +383,20 @@ private:
     // with the signature state of each; stops when visit returns false.
     template <typename Visit> void forEachBoundary(Visit visit) const
     {
+        forEachBoundary([](const Unit &, const Unit &) { return true; }, visit);
+    }
+
+    // The same, for the boundaries between a and b where mayMatter(a, b):
+    // the sweeps that count witnesses pass over most boundaries at the
+    // first test of a pair, and building the boundary cost more than that.
+    template <typename Filter, typename Visit> void forEachBoundary(Filter mayMatter, Visit visit) const
+    {
         const std::size_t count = units_.size();
         bool inSignature = false;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit &a = units_[i - 1];
             inSignature = nextSignatureState(inSignature, a);
-            if (followsUnitlessLines(units_[i])) continue;
+            if (followsUnitlessLines(units_[i]) || !mayMatter(a, units_[i])) continue;
             const Boundary x{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr,
                              a,
                              units_[i],
@@ -424,7 +432,11 @@ private:
     Witnesses witnesses(const Level &level) const
     {
         Witnesses found;
-        forEachBoundary([&](const Boundary &x) {
+        // witnessesTheColumn's first test, asked before a boundary is built.
+        const auto fullPair = [&](const Unit &a, const Unit &b) {
+            return !((a.flags | b.flags) & kBlank) && isFull(a, b, level.column);
+        };
+        forEachBoundary(fullPair, [&](const Boundary &x) {
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
             found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
@@ -544,8 +556,8 @@ private:
                    (askIndentation && copiedIndentation < 2);
         };
         if (undecided()) {
-            forEachBoundary([&](const Boundary &x) {
-                if ((x.a.flags | x.b.flags) & kBlank) return true;
+            const auto unblank = [](const Unit &a, const Unit &b) { return !((a.flags | b.flags) & kBlank); };
+            forEachBoundary(unblank, [&](const Boundary &x) {
                 if (askMarker && lostAMarker < 2 && losesAMarker(level, x)) ++lostAMarker;
                 if (askPrefix && lostThePrefix.count < 2 && losesThePrefix(level, x)) {
                     ++lostThePrefix.count;
@@ -570,8 +582,11 @@ private:
     {
         int atColumn = 0;
         bool narrower = false;
-        forEachBoundary([&](const Boundary &x) {
-            if (!looksLikeACutWord(x) || !depthsMayJoin(level, x.a, x.b)) return true;
+        const auto cutWord = [](const Unit &a, const Unit &b) {
+            return looksLikeACutWord(Boundary{nullptr, a, b, nullptr});
+        };
+        forEachBoundary(cutWord, [&](const Boundary &x) {
+            if (!depthsMayJoin(level, x.a, x.b)) return true;
             if (screenWidth(x.a) == level.column)
                 ++atColumn;
             else if (isFull(x.a, x.b, level.column))
