@@ -379,6 +379,24 @@ private:
         return otherwise;
     }
 
+    // The last three units a walk that compacts the array in place has
+    // read, as they were before it changed them: b, the one it reads now,
+    // a and the one before a. Moving on turns the pointers rather than
+    // copying two units again.
+    struct UnitWindow {
+        Unit slots[3]{};
+        Unit *before = &slots[0];
+        Unit *a = &slots[1];
+        Unit *b = &slots[2];
+        void advance()
+        {
+            Unit *freed = before;
+            before = a;
+            a = b;
+            b = freed;
+        }
+    };
+
     // Calls visit(boundary) for every boundary of the units as they are,
     // with the signature state of each; stops when visit returns false.
     template <typename Visit> void forEachBoundary(Visit visit) const
@@ -641,10 +659,10 @@ private:
         const std::int64_t joinsBefore = counts_.total();
         // Every boundary is decided on the units as they were before the
         // pass.
-        Unit before{};
+        UnitWindow window;
+        *window.a = units_[0];
         bool haveBefore = false;
-        Unit a = units_[0];
-        bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
+        bool aJoinedAsFlowed = (window.a->flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
         // The depth of the last break kept apart as wrapped by hand; -1:
         // none.
@@ -660,13 +678,15 @@ private:
         // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
         // breaks kept are most often the sender's wraps still to undo.
         std::int64_t fillLimit = kNoFillLimit;
-        bool inSignature = nextSignatureState(false, a);
+        bool inSignature = nextSignatureState(false, *window.a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
-            const Unit b = units_[i];
+            *window.b = units_[i];
+            const Unit &a = *window.a;
+            const Unit &b = *window.b;
             const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
             const Boundary x{
-                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
+                haveBefore ? window.before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
             if (widthJoins && i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
@@ -689,9 +709,8 @@ private:
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
             if (decision.wrappedByHand) handWrappedDepth = a.depth;
-            before = a;
+            window.advance();
             haveBefore = !followsUnitlessLines(b);
-            a = b;
             inSignature = nextSignatureState(inSignature, b);
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
@@ -795,14 +814,16 @@ private:
     {
         const std::size_t count = units_.size();
         if (count < 2) return;
-        Unit before{};
+        UnitWindow window;
+        *window.a = units_[0];
         bool haveBefore = false;
-        Unit a = units_[0];
-        bool inSignature = nextSignatureState(false, a);
+        bool inSignature = nextSignatureState(false, *window.a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
-            const Unit b = units_[i];
-            const Boundary x{haveBefore ? &before : nullptr,
+            *window.b = units_[i];
+            const Unit &a = *window.a;
+            const Unit &b = *window.b;
+            const Boundary x{haveBefore ? window.before : nullptr,
                              a,
                              b,
                              i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr,
@@ -815,9 +836,8 @@ private:
                                !endsBlockHere(x) &&
                                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
                                !joinReadsAsQuote(units_[kept - 1], b, glue);
-            before = a;
+            window.advance();
             haveBefore = !followsUnitlessLines(b);
-            a = b;
             inSignature = nextSignatureState(inSignature, b);
             if (!joins) {
                 units_[kept++] = b;
