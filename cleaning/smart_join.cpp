@@ -574,8 +574,12 @@ private:
                    (askIndentation && copiedIndentation < 2);
         };
         if (undecided()) {
-            const auto unblank = [](const Unit &a, const Unit &b) { return !((a.flags | b.flags) & kBlank); };
-            forEachBoundary(unblank, [&](const Boundary &x) {
+            // Each of the three ways asks for a step down (a marker or the
+            // prefix lost) or an indented continuation.
+            const auto mayShowAWay = [](const Unit &a, const Unit &b) {
+                return !((a.flags | b.flags) & kBlank) && (b.depth < a.depth || b.indent >= 2);
+            };
+            forEachBoundary(mayShowAWay, [&](const Boundary &x) {
                 if (askMarker && lostAMarker < 2 && losesAMarker(level, x)) ++lostAMarker;
                 if (askPrefix && lostThePrefix.count < 2 && losesThePrefix(level, x)) {
                     ++lostThePrefix.count;
