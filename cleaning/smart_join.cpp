@@ -834,12 +834,14 @@ private:
                              false,
                              false,
                              inSignature};
-            const std::uint8_t glue = widthGlue(letterFacts_, a, b, false);
-            const bool joins = !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) &&
-                               b.depth <= a.depth && !inSignature && !startsBlockHere(x) &&
-                               !endsBlockHere(x) &&
-                               ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
-                               !joinReadsAsQuote(units_[kept - 1], b, glue);
+            // The glue is worked out only for the few breaks the tests
+            // before it leave.
+            std::uint8_t glue = 0;
+            const bool joins =
+                !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) && b.depth <= a.depth &&
+                !inSignature && !startsBlockHere(x) && !endsBlockHere(x) &&
+                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
+                !joinReadsAsQuote(units_[kept - 1], b, glue = widthGlue(letterFacts_, a, b, false));
             window.advance();
             haveBefore = !followsUnitlessLines(b);
             inSignature = nextSignatureState(inSignature, b);
