@@ -323,6 +323,12 @@ private:
     Decision decide(const Level &level, const Boundary &x) const
     {
         const LetterFacts &letter = letterFacts_;
+        // Most breaks a pass meets are kept by the first rule alone: at a
+        // blank line, or between depths the pass does not join. No
+        // attribution's tail is among them (it is never blank, and it steps
+        // down), so they are told apart before the rules are asked.
+        if (((x.a.flags | x.b.flags) & kBlank) || (x.b.depth >= x.a.depth && !depthsMayJoin(level, x.a, x.b)))
+            return keepApart();
         // A break to a shallower line is kept by the first two rules unless
         // the level's continuations explain it; an attribution's tail needs
         // no such explanation.
