@@ -777,6 +777,11 @@ private:
                               ParagraphFacts &paragraph) const
     {
         paragraph = {};
+        // A paragraph at a depth the pass does not join has no width join
+        // to refuse: it is left unread, one break at a time, up to the
+        // blank line or depth change after it, where reading starts again.
+        if (x.a.depth == x.b.depth && !((x.a.flags | x.b.flags) & kBlank) && !depthsMayJoin(level, x.a, x.b))
+            return i + 1;
         const std::size_t count = units_.size();
         const Unit *before = x.before;
         const Unit *a = &x.a;
