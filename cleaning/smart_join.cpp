@@ -323,6 +323,12 @@ private:
     Decision decide(const Level &level, const Boundary &x) const
     {
         const LetterFacts &letter = letterFacts_;
+        // Most breaks a pass meets are kept by the first rule alone: at a
+        // blank line, or between depths the pass does not join. No
+        // attribution's tail is among them (it is never blank, and it steps
+        // down), so they are told apart before the rules are asked.
+        if (((x.a.flags | x.b.flags) & kBlank) || (x.b.depth >= x.a.depth && !depthsMayJoin(level, x.a, x.b)))
+            return keepApart();
         // A break to a shallower line is kept by the first two rules unless
         // the level's continuations explain it; an attribution's tail needs
         // no such explanation.
@@ -379,16 +385,42 @@ private:
         return otherwise;
     }
 
+    // The last three units a walk that compacts the array in place has
+    // read, as they were before it changed them: b, the one it reads now,
+    // a and the one before a. Moving on turns the pointers rather than
+    // copying two units again.
+    struct UnitWindow {
+        Unit slots[3]{};
+        Unit *before = &slots[0];
+        Unit *a = &slots[1];
+        Unit *b = &slots[2];
+        void advance()
+        {
+            Unit *freed = before;
+            before = a;
+            a = b;
+            b = freed;
+        }
+    };
+
     // Calls visit(boundary) for every boundary of the units as they are,
     // with the signature state of each; stops when visit returns false.
     template <typename Visit> void forEachBoundary(Visit visit) const
+    {
+        forEachBoundary([](const Unit &, const Unit &) { return true; }, visit);
+    }
+
+    // The same, for the boundaries between a and b where mayMatter(a, b):
+    // the sweeps that count witnesses pass over most boundaries at the
+    // first test of a pair, and building the boundary cost more than that.
+    template <typename Filter, typename Visit> void forEachBoundary(Filter mayMatter, Visit visit) const
     {
         const std::size_t count = units_.size();
         bool inSignature = false;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit &a = units_[i - 1];
             inSignature = nextSignatureState(inSignature, a);
-            if (followsUnitlessLines(units_[i])) continue;
+            if (followsUnitlessLines(units_[i]) || !mayMatter(a, units_[i])) continue;
             const Boundary x{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr,
                              a,
                              units_[i],
@@ -424,7 +456,11 @@ private:
     Witnesses witnesses(const Level &level) const
     {
         Witnesses found;
-        forEachBoundary([&](const Boundary &x) {
+        // witnessesTheColumn's first test, asked before a boundary is built.
+        const auto fullPair = [&](const Unit &a, const Unit &b) {
+            return !((a.flags | b.flags) & kBlank) && isFull(a, b, level.column);
+        };
+        forEachBoundary(fullPair, [&](const Boundary &x) {
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
             found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
@@ -544,8 +580,12 @@ private:
                    (askIndentation && copiedIndentation < 2);
         };
         if (undecided()) {
-            forEachBoundary([&](const Boundary &x) {
-                if ((x.a.flags | x.b.flags) & kBlank) return true;
+            // Each of the three ways asks for a step down (a marker or the
+            // prefix lost) or an indented continuation.
+            const auto mayShowAWay = [](const Unit &a, const Unit &b) {
+                return !((a.flags | b.flags) & kBlank) && (b.depth < a.depth || b.indent >= 2);
+            };
+            forEachBoundary(mayShowAWay, [&](const Boundary &x) {
                 if (askMarker && lostAMarker < 2 && losesAMarker(level, x)) ++lostAMarker;
                 if (askPrefix && lostThePrefix.count < 2 && losesThePrefix(level, x)) {
                     ++lostThePrefix.count;
@@ -570,8 +610,11 @@ private:
     {
         int atColumn = 0;
         bool narrower = false;
-        forEachBoundary([&](const Boundary &x) {
-            if (!looksLikeACutWord(x) || !depthsMayJoin(level, x.a, x.b)) return true;
+        const auto cutWord = [](const Unit &a, const Unit &b) {
+            return looksLikeACutWord(Boundary{nullptr, a, b, nullptr});
+        };
+        forEachBoundary(cutWord, [&](const Boundary &x) {
+            if (!depthsMayJoin(level, x.a, x.b)) return true;
             if (screenWidth(x.a) == level.column)
                 ++atColumn;
             else if (isFull(x.a, x.b, level.column))
@@ -626,10 +669,10 @@ private:
         const std::int64_t joinsBefore = counts_.total();
         // Every boundary is decided on the units as they were before the
         // pass.
-        Unit before{};
+        UnitWindow window;
+        *window.a = units_[0];
         bool haveBefore = false;
-        Unit a = units_[0];
-        bool aJoinedAsFlowed = (a.flags & kFlowedTail) != 0;
+        bool aJoinedAsFlowed = (window.a->flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
         // The depth of the last break kept apart as wrapped by hand; -1:
         // none.
@@ -645,13 +688,15 @@ private:
         // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
         // breaks kept are most often the sender's wraps still to undo.
         std::int64_t fillLimit = kNoFillLimit;
-        bool inSignature = nextSignatureState(false, a);
+        bool inSignature = nextSignatureState(false, *window.a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
-            const Unit b = units_[i];
+            *window.b = units_[i];
+            const Unit &a = *window.a;
+            const Unit &b = *window.b;
             const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
             const Boundary x{
-                haveBefore ? &before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
+                haveBefore ? window.before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
             if (widthJoins && i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
@@ -674,9 +719,8 @@ private:
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
             if (decision.wrappedByHand) handWrappedDepth = a.depth;
-            before = a;
+            window.advance();
             haveBefore = !followsUnitlessLines(b);
-            a = b;
             inSignature = nextSignatureState(inSignature, b);
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
@@ -733,6 +777,11 @@ private:
                               ParagraphFacts &paragraph) const
     {
         paragraph = {};
+        // A paragraph at a depth the pass does not join has no width join
+        // to refuse: it is left unread, one break at a time, up to the
+        // blank line or depth change after it, where reading starts again.
+        if (x.a.depth == x.b.depth && !((x.a.flags | x.b.flags) & kBlank) && !depthsMayJoin(level, x.a, x.b))
+            return i + 1;
         const std::size_t count = units_.size();
         const Unit *before = x.before;
         const Unit *a = &x.a;
@@ -780,29 +829,32 @@ private:
     {
         const std::size_t count = units_.size();
         if (count < 2) return;
-        Unit before{};
+        UnitWindow window;
+        *window.a = units_[0];
         bool haveBefore = false;
-        Unit a = units_[0];
-        bool inSignature = nextSignatureState(false, a);
+        bool inSignature = nextSignatureState(false, *window.a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
-            const Unit b = units_[i];
-            const Boundary x{haveBefore ? &before : nullptr,
+            *window.b = units_[i];
+            const Unit &a = *window.a;
+            const Unit &b = *window.b;
+            const Boundary x{haveBefore ? window.before : nullptr,
                              a,
                              b,
                              i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr,
                              false,
                              false,
                              inSignature};
-            const std::uint8_t glue = widthGlue(letterFacts_, a, b, false);
-            const bool joins = !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) &&
-                               b.depth <= a.depth && !inSignature && !startsBlockHere(x) &&
-                               !endsBlockHere(x) &&
-                               ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
-                               !joinReadsAsQuote(units_[kept - 1], b, glue);
-            before = a;
+            // The glue is worked out only for the few breaks the tests
+            // before it leave.
+            std::uint8_t glue = 0;
+            const bool joins =
+                !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) && b.depth <= a.depth &&
+                !inSignature && !startsBlockHere(x) && !endsBlockHere(x) &&
+                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
+                !joinReadsAsQuote(units_[kept - 1], b, glue = widthGlue(letterFacts_, a, b, false));
+            window.advance();
             haveBefore = !followsUnitlessLines(b);
-            a = b;
             inSignature = nextSignatureState(inSignature, b);
             if (!joins) {
                 units_[kept++] = b;
