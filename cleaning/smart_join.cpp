@@ -6,6 +6,7 @@
 #include "cleaning/smart_join_read.h"
 #include "cleaning/smart_join_rules.h"
 #include "cleaning/smart_join_unit.h"
+#include "cleaning/smart_join_write.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -973,18 +974,14 @@ private:
         return result;
     }
 
-    // Writes the rebuilt letter once, from the input and the joins' glue,
-    // over the input itself: every line's output is never longer than what
-    // it was read from (a prefix and trailing blanks only go, a join puts at
-    // most one space for a CR LF), so the writing never overtakes the
-    // reading. A large letter is written in pieces on all cores, each over
-    // its own stretch of the input, and the pieces are then moved together.
+    // Writes the rebuilt letter once, over the input itself, with the map
+    // of its lines: a fresh one, or for a reading again, the previous
+    // letter's map mapped through in place.
     SmartJoinResult build(std::string &letter, std::vector<std::int64_t> *previousMap)
     {
         SmartJoinResult result;
         result.joins = counts_;
-        const std::size_t count = units_.size();
-        const std::size_t outputLines = count + static_cast<std::size_t>(unitlessLines_);
+        const std::size_t outputLines = units_.size() + static_cast<std::size_t>(unitlessLines_);
         outputLines_ = outputLines;
         std::int64_t *map = nullptr;
         if (previousMap != nullptr) {
@@ -995,161 +992,17 @@ private:
             result.firstInputLine.resize(outputLines);
             map = result.firstInputLine.data();
         }
-        // The rebuilt letter is written over the input, except when a bare
-        // "--" comes out as "-- ": then the output can be longer than the
-        // input, and goes to a buffer of its own, in one piece.
-        std::string widened;
-        if (separatorsToWiden_ > 0)
-            widened.resize(letter.size() + static_cast<std::size_t>(separatorsToWiden_));
-        char *const out = separatorsToWiden_ > 0 ? widened.data() : letter.data();
-        const std::size_t pieces = std::min(separatorsToWiden_ > 0 ? std::size_t{1} : pieceCount_, count);
-        std::vector<std::size_t> pieceEnd(pieces);
-        const auto firstUnitOf = [&](std::size_t piece) { return count / pieces * piece; };
-        // Each piece's first output line: its first unit's, after the units
-        // and the unitless lines before it.
-        std::vector<std::size_t> firstOutputLine(pieces);
-        for (std::size_t k = 0; k < pieces; ++k)
-            firstOutputLine[k] = firstUnitOf(k);
-        if (unitlessLines_ > 0) {
-            std::size_t unitless = 0;
-            std::size_t line = 0;
-            for (std::size_t k = 0; k < pieces; ++k) {
-                for (const std::size_t first = units_[firstUnitOf(k)].firstLine; line < first; ++line)
-                    unitless += (glue_[line] & kGlueUnitless) ? 1 : 0;
-                firstOutputLine[k] += unitless;
-            }
-        }
-        runInParallel(pieces, [&](std::size_t k) {
-            const std::size_t to = k + 1 < pieces ? firstUnitOf(k + 1) : count;
-            pieceEnd[k] = buildUnits(firstUnitOf(k), to, out, previousMap == nullptr ? map : nullptr,
-                                     firstOutputLine[k]);
-        });
-        if (previousMap != nullptr) mapThroughPrevious(map);
-        // Piece k starts at its first unit's input line, right after the
-        // CR LF that ends the line before, which is its separator.
-        std::size_t written = pieces > 0 ? pieceEnd[0] : 0;
-        for (std::size_t k = 1; k < pieces; ++k) {
-            const std::size_t from = units_[firstUnitOf(k)].lineStart - kLineBreak.size();
-            std::memmove(out + written, out + from, pieceEnd[k] - from);
-            written += pieceEnd[k] - from;
-        }
-        if (finalLineBreak_) {
-            out[written++] = '\r';
-            out[written++] = '\n';
-        }
-        std::string &text = separatorsToWiden_ > 0 ? widened : letter;
-        text.resize(written);
-        result.text = std::move(text);
+        const RebuiltUnits rebuilt{letter_,
+                                   {units_.data(), units_.size()},
+                                   lineCount_,
+                                   contentEnd_,
+                                   finalLineBreak_,
+                                   unitlessLines_,
+                                   separatorsToWiden_,
+                                   pieceCount_};
+        result.text = writeRebuiltLetter(rebuilt, letter, map,
+                                         previousMap != nullptr ? LineMap::ThroughPrevious : LineMap::Fresh);
         return result;
-    }
-
-    // Writes units [from, to) over their own input, from the offset of the
-    // first one's first line (where the letter's first unit starts at 0,
-    // every other starts right after a CR LF, which stays as the separator).
-    // Returns the end of what it wrote. With `map`, map[outputLine] is set
-    // to the output line's first input line, from `firstOutputLine` on.
-    std::size_t buildUnits(std::size_t from, std::size_t to, char *out, std::int64_t *map,
-                           std::size_t firstOutputLine) const
-    {
-        std::size_t written = units_[from].lineStart;
-        std::size_t start = units_[from].lineStart;
-        std::int64_t line = units_[from].firstLine;
-        std::size_t outputLine = firstOutputLine;
-        const auto mapTo = [&](std::int64_t inputLine) {
-            if (map != nullptr) map[outputLine++] = inputLine;
-        };
-        for (std::size_t i = from; i < to; ++i) {
-            const Unit &u = units_[i];
-            const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
-            mapTo(u.firstLine);
-            if (i > from) {
-                out[written++] = '\r';
-                out[written++] = '\n';
-            }
-            std::size_t lineOutStart = written;
-            bool unitWritten = false;
-            // Where the unit ends is known from the next one; only the lines
-            // inside it are looked for.
-            const std::size_t unitEnd =
-                i + 1 < units_.size() ? units_[i + 1].lineStart - kLineBreak.size() : contentEnd_;
-            for (; line < end; ++line) {
-                const std::size_t lineEnd = line + 1 == end ? unitEnd : findLineBreak(text_, start);
-                const std::size_t bodyBegin = letter_.bodyBegin(line, start, lineEnd);
-                // Unitless lines after the unit's own: each is an output line
-                // of its own, as it came less its quote prefix.
-                if (glue_[static_cast<std::size_t>(line)] & kGlueUnitless) {
-                    if (!unitWritten) written = finishOutputLine(out, lineOutStart, written, u);
-                    unitWritten = true;
-                    mapTo(line);
-                    out[written++] = '\r';
-                    out[written++] = '\n';
-                    lineOutStart = written;
-                    std::memmove(out + written, text_.data() + bodyBegin, lineEnd - bodyBegin);
-                    written += lineEnd - bodyBegin;
-                    start = lineEnd + kLineBreak.size();
-                    continue;
-                }
-                if (line > u.firstLine) {
-                    const std::uint8_t glue = glue_[static_cast<std::size_t>(line)];
-                    if (glue & kGlueTrim) {
-                        while (written > lineOutStart && out[written - 1] == ' ')
-                            --written;
-                    }
-                    if (glue & kGlueSpace) out[written++] = ' ';
-                }
-                std::memmove(out + written, text_.data() + bodyBegin, lineEnd - bodyBegin);
-                written += lineEnd - bodyBegin;
-                start = lineEnd + kLineBreak.size();
-            }
-            if (!unitWritten) written = finishOutputLine(out, lineOutStart, written, u);
-        }
-        return written;
-    }
-
-    // Maps each output line to the input line of the letter read before
-    // this one, over that letter's own map: in order, since output line i is
-    // made of input line i or later, whose entry is then still unchanged.
-    void mapThroughPrevious(std::int64_t *map) const
-    {
-        std::size_t outputLine = 0;
-        for (std::size_t i = 0; i < units_.size(); ++i) {
-            const Unit &u = units_[i];
-            map[outputLine++] = map[u.firstLine];
-            if (unitlessLines_ == 0) continue;
-            const std::int64_t end = i + 1 < units_.size() ? units_[i + 1].firstLine : lineCount_;
-            for (std::int64_t line = u.firstLine + 1; line < end; ++line)
-                if (glue_[static_cast<std::size_t>(line)] & kGlueUnitless)
-                    map[outputLine++] = map[static_cast<std::size_t>(line)];
-        }
-    }
-
-    // The end of the output line of `u`, out[lineOutStart, written).
-    static std::size_t finishOutputLine(char *out, std::size_t lineOutStart, std::size_t written,
-                                        const Unit &u)
-    {
-        // The output line's trailing blanks go, also bytes of an ill-formed
-        // letter that only form a full-width space across a join: read
-        // again, they would be blanks of its own.
-        written = withoutTrailingBlanks(out, lineOutStart, written);
-        // Mail programs find a signature by its separator with its space:
-        // "-- ".
-        if (u.flags & kSignatureSeparator) out[written++] = ' ';
-        return written;
-    }
-
-    // The end of out[from, to) without its spaces, tabs and full-width
-    // spaces.
-    static std::size_t withoutTrailingBlanks(const char *out, std::size_t from, std::size_t to)
-    {
-        for (;;) {
-            if (to > from && (out[to - 1] == ' ' || out[to - 1] == '\t')) {
-                --to;
-            } else if (to - from >= 3 && std::memcmp(out + to - 3, "\xE3\x80\x80", 3) == 0) {
-                to -= 3;
-            } else {
-                return to;
-            }
-        }
     }
 
     std::string_view text_;
