@@ -741,6 +741,14 @@ private:
         return counts_.total() - joinsBefore;
     }
 
+    // Whether an afresh pass measures u: quoted `onlyDepth` times, or else
+    // at least `pass` times, and not a line that says nothing of the column.
+    static bool speaksOfTheLevelsColumn(const Unit &u, std::int64_t pass, std::int64_t onlyDepth)
+    {
+        const bool measured = onlyDepth > 0 ? u.depth == onlyDepth : u.depth >= pass;
+        return measured && !(u.flags & kBlank) && ColumnEvidence::speaksOfTheColumn(u);
+    }
+
     // The widest of the units a pass measures (see levelWidths) that no
     // earlier pass rebuilt, or -1. Asked only where the widest were all
     // rebuilt, so it costs a sweep of its own.
@@ -749,9 +757,7 @@ private:
         std::int64_t widest = -1;
         for (std::size_t i = 0; i < units_.size(); ++i) {
             const Unit &u = units_[i];
-            const bool measured = onlyDepth > 0 ? u.depth == onlyDepth : u.depth >= pass;
-            if (!measured || (u.flags & (kBlank | kRebuilt)) || !ColumnEvidence::speaksOfTheColumn(u))
-                continue;
+            if (!speaksOfTheLevelsColumn(u, pass, onlyDepth) || (u.flags & kRebuilt)) continue;
             widest = std::max(widest, screenWidth(u));
         }
         return widest;
@@ -806,9 +812,8 @@ private:
         Widths widths;
         for (std::size_t i = 0; i < units_.size(); ++i) {
             const Unit &u = units_[i];
-            const bool measured = onlyDepth > 0 ? u.depth == onlyDepth : u.depth >= pass;
-            if (!measured || (u.flags & kBlank) || !ColumnEvidence::speaksOfTheColumn(u)) continue;
-            if (screenWidth(u) >= kMinWrapColumn) widths.mark(screenWidth(u));
+            if (speaksOfTheLevelsColumn(u, pass, onlyDepth) && screenWidth(u) >= kMinWrapColumn)
+                widths.mark(screenWidth(u));
         }
         return widths;
     }
