@@ -767,12 +767,22 @@ private:
     // column (showsWrappingByHandAtItsDepth), anywhere in the letter: one
     // sweep before the pass, as a break after a paragraph tells of the
     // paragraphs before it too.
+    // A break over the width cap that the pass undoes as a mailer's cut of
+    // a line typed long (longLineCutAtTheColumn) shows no hand at work.
     std::uint64_t depthsWrappedByHand(const Level &level) const
     {
         std::uint64_t depths = 0;
-        for (std::size_t i = 1; i < units_.size(); ++i)
-            if (showsWrappingByHandAtItsDepth(level, units_[i - 1], units_[i]) && units_[i].depth < 64)
-                depths |= std::uint64_t{1} << units_[i].depth;
+        for (std::size_t i = 1; i < units_.size(); ++i) {
+            const Unit &a = units_[i - 1];
+            const Unit &b = units_[i];
+            if (!showsWrappingByHandAtItsDepth(level, a, b) || b.depth >= 64) continue;
+            if (level.twoWitnesses &&
+                longLineCutAtTheColumn(
+                    level,
+                    Boundary{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr, a, b, nullptr}))
+                continue;
+            depths |= std::uint64_t{1} << b.depth;
+        }
         return depths;
     }
 
