@@ -129,6 +129,19 @@ RunInside endOfLatinRun(BackwardText text, char32_t last, bool &ranOut)
     }
 }
 
+// "。，！？；、": the marks after which a clause begins.
+bool isStopOrCommaMark(std::string_view mark)
+{
+    using namespace std::string_view_literals;
+    return mark == "，"sv || mark == "。"sv || mark == "、"sv || mark == "！"sv || mark == "？"sv ||
+           mark == "；"sv;
+}
+
+bool isStopOrCommaMark(char32_t c)
+{
+    return c == U'，' || c == U'。' || c == U'、' || c == U'！' || c == U'？' || c == U'；';
+}
+
 // Reads the facts of the unit's end: trailing blanks, last characters,
 // sentence end, hanging punctuation, quote header, URL.
 void readEnd(Unit &u, BackwardText text)
@@ -170,6 +183,14 @@ void readEnd(Unit &u, BackwardText text)
     if (c == U'.' || c == U',' || c == U';' || c == U'!' || c == U'?') u.flags |= kLastLatinStop;
     if (blankWidth == 0 && !isClosing(c) && !isTerminal(c)) u.flags |= kEndsPlain;
     bool ranOut = false;
+    if (blankWidth == 0 && isIdeograph(c)) {
+        BackwardText probe = text;
+        char32_t before = 0;
+        if (!probe.previous(before))
+            ranOut = true;
+        else if (isStopOrCommaMark(before))
+            u.flags |= kLastClauseJustBegun;
+    }
     {
         BackwardText probe = text;
         std::int64_t width = 0;
@@ -241,8 +262,13 @@ bool isCommonIdeographAt(std::string_view body, std::size_t at)
 // they are set.
 bool readIdeographEnd(Unit &u, std::string_view body)
 {
-    if (body.size() < 3 || !isCommonIdeographAt(body, body.size() - 3)) return false;
+    const std::size_t size = body.size();
+    if (size < 3 || !isCommonIdeographAt(body, size - 3)) return false;
     u.flags = (u.flags & ~(kTailFlags | kBlank)) | kLastCjk | kLastIdeograph | kEndsPlain;
+    if (size < 6)
+        u.flags |= kEndNeedsMore; // what stands before it is known only when joined
+    else if (isStopOrCommaMark(body.substr(size - 6, 3)))
+        u.flags |= kLastClauseJustBegun;
     u.trailingSpaces = 0;
     u.trailingBlankWidth = 0;
     u.closingTailWidth = 0;

@@ -506,8 +506,9 @@ inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
     const bool pieceBefore = before != nullptr && !(before->flags & kBlank) && before->depth == x.a.depth &&
                              cutAtTheColumn(*before) && (x.a.flags & kFirstCjk);
     // Where the level's lines were typed so, a long line may come in two
-    // pieces.
-    return pieceBefore || cutAtTheColumn(x.b) || level.cutsLongLines;
+    // pieces; and a piece that ends one character into a new clause
+    // ("。年") is a cut wherever it stands.
+    return pieceBefore || cutAtTheColumn(x.b) || level.cutsLongLines || (x.a.flags & kLastClauseJustBegun);
 }
 
 // Whether the line typed too long that a and b are pieces of ends in b or

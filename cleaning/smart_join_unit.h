@@ -123,6 +123,10 @@ enum UnitFlag : std::uint64_t {
     kLastSlashOrHyphen = 1ull << 48, // "/" or "-", where Unicode line breaking breaks a URL
     // The text ends inside "<…", an address's angle brackets still open.
     kEndsInsideAngleBrackets = 1ull << 50,
+    // The text ends in one ideograph right after a Chinese stop or comma
+    // ("。年", "，醫"): a clause just begun, where a mailer cuts and an
+    // author who presses Enter does not.
+    kLastClauseJustBegun = 1ull << 53,
     // Reading the end facts reached the text's start ("」" alone): joined
     // onto something, the text's end facts must be read again.
     kEndNeedsMore = 1ull << 36,
@@ -139,10 +143,11 @@ enum UnitFlag : std::uint64_t {
     kReadInFull = 1ull << 52,
 };
 
-inline constexpr std::uint64_t kTailFlags =
-    kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain | kLastCjk | kLastLatin | kLastDigit |
-    kLastEllipsis | kLastDash | kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
-    kEndsUrlQueryMark | kLastAlphanumeric | kLastSlashOrHyphen | kEndsInsideAngleBrackets | kEndNeedsMore;
+inline constexpr std::uint64_t kTailFlags = kEndsSentence | kEndsQuoteHeader | kEndsUrl | kEndsPlain |
+                                            kLastCjk | kLastLatin | kLastDigit | kLastEllipsis | kLastDash |
+                                            kLastColon | kLastLatinStop | kLastIdeograph | kLastComma |
+                                            kEndsUrlQueryMark | kLastAlphanumeric | kLastSlashOrHyphen |
+                                            kEndsInsideAngleBrackets | kLastClauseJustBegun | kEndNeedsMore;
 
 inline constexpr char32_t kEllipsis = U'…';
 inline constexpr char32_t kDash = U'—';
