@@ -453,20 +453,26 @@ private:
         bool enough() const { return count >= 2 || (count == 1 && showsCut); }
     };
 
-    // The boundaries that witness `level`'s column; counting stops at two.
+    // The boundaries that witness `level`'s column; counting stops at two,
+    // and at two cuts of lines typed long (a level may show them only
+    // after its first witnesses).
     Witnesses witnesses(const Level &level) const
     {
         Witnesses found;
         // witnessesTheColumn's first test, asked before a boundary is built.
-        const auto fullPair = [&](const Unit &a, const Unit &b) {
-            return !((a.flags | b.flags) & kBlank) && isFull(a, b, level.column);
+        // Past two witnesses, the sweep only looks for a second cut of a
+        // line typed long: it asks that of a pair before building its
+        // boundary, as it does the first test of all.
+        const auto mayWitness = [&](const Unit &a, const Unit &b) {
+            if (((a.flags | b.flags) & kBlank) || !isFull(a, b, level.column)) return false;
+            return found.count < 2 || mayBeALongLineCut(level, a, b);
         };
-        forEachBoundary(fullPair, [&](const Boundary &x) {
+        forEachBoundary(mayWitness, [&](const Boundary &x) {
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
             found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
             if (!fitsARebuiltLine(x) && longLineCutAtTheColumn(level, x)) ++found.longLineCuts;
-            return found.count < 2;
+            return found.count < 2 || found.longLineCuts < 2;
         });
         return found;
     }

@@ -33,8 +33,8 @@ struct Level {
     bool evidence = false;
     // At least two.
     bool twoWitnesses = false;
-    // Both of them are breaks inside lines typed too long to fit a rebuilt
-    // line: the level's text was typed so.
+    // Two of its witnesses are breaks inside lines typed too long to fit a
+    // rebuilt line: the level's text was typed so.
     bool cutsLongLines = false;
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
@@ -486,19 +486,30 @@ inline bool fitsARebuiltLine(const Boundary &x)
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
+// A line that reached the column (no further than punctuation may hang
+// past it) and ends in an ideograph, where a mailer cuts.
+inline bool endsAtTheColumnInAnIdeograph(const Level &level, const Unit &u)
+{
+    const std::int64_t width = screenWidth(u);
+    return width >= level.column - 1 && width <= level.column + 2 && (u.flags & kLastIdeograph) &&
+           u.trailingBlankWidth == 0;
+}
+
+// What longLineCutAtTheColumn asks of a and b alone, over the width cap.
+inline bool mayBeALongLineCut(const Level &level, const Unit &a, const Unit &b)
+{
+    return trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth && endsAtTheColumnInAnIdeograph(level, a) &&
+           (b.flags & kFirstCjk) && b.depth == a.depth;
+}
+
 // A break a mailer made inside a paragraph typed as one line: the line
-// reached the column (no further than punctuation may hang past it) and
-// the break falls between two Chinese characters, after an ideograph,
-// where an author seldom presses Enter. Such a break is undone whatever
+// reached the column and the break falls between two Chinese characters,
+// after an ideograph, where an author seldom presses Enter. Such a break is undone whatever
 // the width it makes, so that a paragraph wider than any rebuilt line may
 // be comes back whole.
 inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
 {
-    const auto cutAtTheColumn = [&](const Unit &u) {
-        const std::int64_t width = screenWidth(u);
-        return width >= level.column - 1 && width <= level.column + 2 && (u.flags & kLastIdeograph) &&
-               u.trailingBlankWidth == 0;
-    };
+    const auto cutAtTheColumn = [&](const Unit &u) { return endsAtTheColumnInAnIdeograph(level, u); };
     if (!cutAtTheColumn(x.a) || !(x.b.flags & kFirstCjk) || x.b.depth != x.a.depth) return false;
     // A line typed without its full stop may end at the column by chance:
     // two pieces in a row at the column show the mailer's cuts.
