@@ -422,13 +422,16 @@ private:
             const Unit &a = units_[i - 1];
             inSignature = nextSignatureState(inSignature, a);
             if (followsUnitlessLines(units_[i]) || !mayMatter(a, units_[i])) continue;
+            const bool haveAfter = i + 1 < count && !followsUnitlessLines(units_[i + 1]);
             const Boundary x{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr,
                              a,
                              units_[i],
-                             i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr,
+                             haveAfter ? &units_[i + 1] : nullptr,
                              false,
                              false,
-                             inSignature};
+                             inSignature,
+                             haveAfter ? std::span<const Unit>(&units_[i + 1], count - i - 1)
+                                       : std::span<const Unit>()};
             if (!visit(x)) return;
         }
     }

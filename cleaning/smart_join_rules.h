@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 
 // The rules that decide, at each line break of a quote level, whether the
 // line after it continues the line before. Each rule is one function: it
@@ -76,6 +77,9 @@ struct Boundary {
     // a is inside a signature block (the separator "-- " or a line after it,
     // up to the next blank line).
     bool inSignature = false;
+    // The units from `after` on, as they stand, where a sweep over them
+    // knows them (empty otherwise): how a run of pieces ends.
+    std::span<const Unit> following = {};
 };
 
 using Verdict = std::optional<Decision>;
@@ -522,16 +526,31 @@ inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
     return pieceBefore || cutAtTheColumn(x.b) || level.cutsLongLines || (x.a.flags & kLastClauseJustBegun);
 }
 
+// How far ahead of a break longLineEndsInSight looks for the last piece of
+// its line: a paragraph typed as one line comes in a few pieces, and a
+// bound keeps a letter of a million full lines from being read again for
+// each of them.
+inline constexpr std::size_t kLongLinePiecesAhead = 16;
+
 // Whether the line typed too long that a and b are pieces of ends in b or
-// in the line after it, a piece short of the column: the pieces of a long
-// line end so, where lines that all reach one column may have been typed
-// so (a reading of smart joining's own output sees nothing else).
+// in a piece after it at the column, in a piece short of the column: the
+// pieces of a long line end so, where lines that all reach one column may
+// have been typed so (a reading of smart joining's own output sees
+// nothing else).
 inline bool longLineEndsInSight(const Level &level, const Boundary &x)
 {
     const auto endsShort = [&](const Unit &u) { return screenWidth(u) < level.column - 1; };
     if (endsShort(x.b)) return true;
     const Unit *after = x.after;
-    return after != nullptr && !(after->flags & kBlank) && after->depth == x.b.depth && endsShort(*after);
+    if (after == nullptr || (after->flags & kBlank) || after->depth != x.b.depth) return false;
+    if (endsShort(*after)) return true;
+    // Further on, while the pieces go on at the column.
+    for (std::size_t i = 1; i < x.following.size() && i <= kLongLinePiecesAhead; ++i) {
+        const Unit &u = x.following[i];
+        if ((u.flags & (kBlank | kAfterUnitlessLines)) || u.depth != x.b.depth) return false;
+        if (endsShort(u)) return true;
+    }
+    return false;
 }
 
 // The evidence that a break was a mailer's at this column, before any rule
