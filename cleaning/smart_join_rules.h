@@ -499,31 +499,44 @@ inline bool endsAtTheColumnInAnIdeograph(const Level &level, const Unit &u)
            u.trailingBlankWidth == 0;
 }
 
+// a ends in an ideograph where a mailer cut it: at the column, or short of
+// it where b's first character (with the punctuation kinsoku keeps with
+// it, "出。") did not fit.
+inline bool cutBeforeB(const Level &level, const Unit &a, const Unit &b)
+{
+    if (endsAtTheColumnInAnIdeograph(level, a)) return true;
+    return (a.flags & kLastIdeograph) && a.trailingBlankWidth == 0 && screenWidth(a) < level.column &&
+           isFull(a, b, level.column);
+}
+
 // What longLineCutAtTheColumn asks of a and b alone, over the width cap.
 inline bool mayBeALongLineCut(const Level &level, const Unit &a, const Unit &b)
 {
-    return trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth && endsAtTheColumnInAnIdeograph(level, a) &&
+    return trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth && cutBeforeB(level, a, b) &&
            (b.flags & kFirstCjk) && b.depth == a.depth;
 }
 
 // A break a mailer made inside a paragraph typed as one line: the line
-// reached the column and the break falls between two Chinese characters,
-// after an ideograph, where an author seldom presses Enter. Such a break is undone whatever
-// the width it makes, so that a paragraph wider than any rebuilt line may
-// be comes back whole.
+// reached the column (cutBeforeB) and the break falls between two Chinese
+// characters, after an ideograph, where an author seldom presses Enter.
+// Such a break is undone whatever the width it makes, so that a paragraph
+// wider than any rebuilt line may be comes back whole.
 inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
 {
-    const auto cutAtTheColumn = [&](const Unit &u) { return endsAtTheColumnInAnIdeograph(level, u); };
-    if (!cutAtTheColumn(x.a) || !(x.b.flags & kFirstCjk) || x.b.depth != x.a.depth) return false;
+    if (!cutBeforeB(level, x.a, x.b) || !(x.b.flags & kFirstCjk) || x.b.depth != x.a.depth) return false;
     // A line typed without its full stop may end at the column by chance:
-    // two pieces in a row at the column show the mailer's cuts.
+    // two pieces in a row cut at the column show the mailer's cuts.
     const Unit *before = x.before;
     const bool pieceBefore = before != nullptr && !(before->flags & kBlank) && before->depth == x.a.depth &&
-                             cutAtTheColumn(*before) && (x.a.flags & kFirstCjk);
+                             cutBeforeB(level, *before, x.a) && (x.a.flags & kFirstCjk);
     // Where the level's lines were typed so, a long line may come in two
     // pieces; and a piece that ends one character into a new clause
     // ("。年") is a cut wherever it stands.
-    return pieceBefore || cutAtTheColumn(x.b) || level.cutsLongLines || (x.a.flags & kLastClauseJustBegun);
+    const Unit *after = x.after;
+    const bool pieceAfter = endsAtTheColumnInAnIdeograph(level, x.b) ||
+                            (after != nullptr && !(after->flags & kBlank) && after->depth == x.b.depth &&
+                             cutBeforeB(level, x.b, *after));
+    return pieceBefore || pieceAfter || level.cutsLongLines || (x.a.flags & kLastClauseJustBegun);
 }
 
 // How far ahead of a break longLineEndsInSight looks for the last piece of
