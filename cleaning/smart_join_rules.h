@@ -499,6 +499,13 @@ inline bool endsAtTheColumnInAnIdeograph(const Level &level, const Unit &u)
            u.trailingBlankWidth == 0;
 }
 
+inline bool endsAtTheColumnInAComma(const Level &level, const Unit &u)
+{
+    const std::int64_t width = screenWidth(u);
+    return width >= level.column - 1 && width <= level.column + 2 && (u.flags & kLastComma) &&
+           (u.flags & kLastCjk) && u.trailingBlankWidth == 0;
+}
+
 // a ends in an ideograph where a mailer cut it: at the column, or short of
 // it where b's first character (with the punctuation kinsoku keeps with
 // it, "出。") did not fit.
@@ -512,8 +519,9 @@ inline bool cutBeforeB(const Level &level, const Unit &a, const Unit &b)
 // What longLineCutAtTheColumn asks of a and b alone, over the width cap.
 inline bool mayBeALongLineCut(const Level &level, const Unit &a, const Unit &b)
 {
-    return trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth && cutBeforeB(level, a, b) &&
-           (b.flags & kFirstCjk) && b.depth == a.depth;
+    return trimmedWidth(a) + trimmedWidth(b) > kMaxRejoinedWidth &&
+           (cutBeforeB(level, a, b) || endsAtTheColumnInAComma(level, a)) && (b.flags & kFirstCjk) &&
+           b.depth == a.depth;
 }
 
 // A break a mailer made inside a paragraph typed as one line: the line
@@ -523,19 +531,28 @@ inline bool mayBeALongLineCut(const Level &level, const Unit &a, const Unit &b)
 // wider than any rebuilt line may be comes back whole.
 inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
 {
-    if (!cutBeforeB(level, x.a, x.b) || !(x.b.flags & kFirstCjk) || x.b.depth != x.a.depth) return false;
+    if (!(x.b.flags & kFirstCjk) || x.b.depth != x.a.depth) return false;
+    const bool cut = cutBeforeB(level, x.a, x.b);
+    if (!cut && !endsAtTheColumnInAComma(level, x.a)) return false;
     // A line typed without its full stop may end at the column by chance:
-    // two pieces in a row cut at the column show the mailer's cuts.
+    // the pieces before and after it at the column show the mailer's cuts.
+    // Beside a cut, a piece that ends in "，" at the column is one too; a
+    // break after "，" itself, where an author's line ends too, needs cuts
+    // on both sides.
+    const auto piece = [&](const Unit &u, const Unit *next) {
+        if (cut && endsAtTheColumnInAComma(level, u)) return true;
+        if (endsAtTheColumnInAnIdeograph(level, u)) return true;
+        return next != nullptr && !(next->flags & kBlank) && next->depth == u.depth &&
+               cutBeforeB(level, u, *next);
+    };
     const Unit *before = x.before;
     const bool pieceBefore = before != nullptr && !(before->flags & kBlank) && before->depth == x.a.depth &&
-                             cutBeforeB(level, *before, x.a) && (x.a.flags & kFirstCjk);
+                             (x.a.flags & kFirstCjk) && piece(*before, &x.a);
+    const bool pieceAfter = piece(x.b, x.after);
+    if (!cut) return pieceBefore && pieceAfter;
     // Where the level's lines were typed so, a long line may come in two
     // pieces; and a piece that ends one character into a new clause
     // ("。年") is a cut wherever it stands.
-    const Unit *after = x.after;
-    const bool pieceAfter = endsAtTheColumnInAnIdeograph(level, x.b) ||
-                            (after != nullptr && !(after->flags & kBlank) && after->depth == x.b.depth &&
-                             cutBeforeB(level, x.b, *after));
     return pieceBefore || pieceAfter || level.cutsLongLines || (x.a.flags & kLastClauseJustBegun);
 }
 
