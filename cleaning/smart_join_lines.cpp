@@ -258,7 +258,7 @@ bool isSeparator(std::string_view body)
 
 } // namespace
 
-QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &quoteMarker)
+QuotePrefix parseQuotePrefixOfAnyShape(std::string_view line, const QuoteMarker &quoteMarker)
 {
     QuotePrefix prefix;
     const std::string_view marker = quoteMarker.text;
