@@ -371,7 +371,13 @@ std::string_view trimmedBody(std::string_view body)
 bool isSignOff(std::string_view body)
 {
     using namespace std::string_view_literals;
-    const std::string_view text = trimmedBody(body);
+    // Only a body that starts or ends with a byte of a blank (a space, a
+    // tab, the first or last byte of U+3000) has blanks to trim: most lines
+    // have none, and are measured as they are.
+    const auto mayStartWithBlank = [](char b) { return b == ' ' || b == '\t' || b == '\xE3'; };
+    const auto mayEndWithBlank = [](char b) { return b == ' ' || b == '\t' || b == '\x80'; };
+    const bool padded = !body.empty() && (mayStartWithBlank(body.front()) || mayEndWithBlank(body.back()));
+    const std::string_view text = padded ? trimmedBody(body) : body;
     if (text.empty() || text.size() > kMaxSignOffBytes) return false;
     // Every closing below ends in 上, 啟 or 呈, starts with 敬, 順, 謹, 此
     // or 祝, or starts with an ASCII letter: most lines are ruled out by

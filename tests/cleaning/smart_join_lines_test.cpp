@@ -39,5 +39,26 @@ TEST(QuotePrefixTest, QuickReadingAgreesWithTheFullOne)
     EXPECT_EQ(bare.width, 3);
 }
 
+// A closing is known by its text without the blanks around it, however
+// long they make the line.
+TEST(SignOffTest, BlanksAroundAClosingAreLeftOut)
+{
+    const std::string wideBlanks = "　　　　　　　　"; // 24 bytes
+    const struct {
+        std::string body;
+        bool signOff;
+    } cases[] = {
+        {"學生 小明 敬上", true},
+        {wideBlanks + "學生 小明 敬上", true},
+        {"學生 小明 敬上" + wideBlanks, true},
+        {"\t  Best regards,  \t", true},
+        {wideBlanks + "敬祝 安康" + wideBlanks, true},
+        {"學生 小明 敬上，明天見面時再把報告交給老師看", false},
+        {wideBlanks + "今天", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isSignOff(c.body), c.signOff) << "[" << c.body << "]";
+}
+
 } // namespace
 } // namespace lintara::smartjoin
