@@ -332,12 +332,6 @@ bool startsWithLabel(std::string_view body)
     return isLabel(body) && !isHeader(body) && !isNumberedItem(body);
 }
 
-bool isSignatureSeparator(std::string_view body)
-{
-    if (!body.starts_with("--")) return false;
-    return body.find_first_not_of(" \t", 2) == std::string_view::npos;
-}
-
 namespace {
 
 // The body without its blanks at either end; read byte by byte, since

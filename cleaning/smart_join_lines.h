@@ -209,8 +209,13 @@ bool startsBlockHead(std::string_view body, DecodedChar first);
 // line's start. An ASCII label ("Note:") is none.
 bool startsWithLabel(std::string_view body);
 
-// The signature separator: "--", then nothing but spaces or tabs.
-bool isSignatureSeparator(std::string_view body);
+// The signature separator: "--", then nothing but spaces or tabs. Inline:
+// every line is asked, and nearly all are ruled out by their first byte.
+inline bool isSignatureSeparator(std::string_view body)
+{
+    if (!body.starts_with("--")) return false;
+    return body.find_first_not_of(" \t", 2) == std::string_view::npos;
+}
 
 // A short closing line of its own: "學生 小明 敬上", "敬祝 安康", "Best
 // regards", "Thanks,".
