@@ -312,6 +312,15 @@ bool startsBlockHead(std::string_view body, DecodedChar first)
         if (c == U'_' || c == U'=') return isSeparator(body);
         return false;
     }
+    // Most lines start with an ideograph of U+4E00..U+9FFF, none of them a
+    // bullet, a dash or a circled number: only a numbered item, a header
+    // or a label starts so.
+    if (c >= 0x4E00 && c <= 0x9FFF) {
+        if (isChineseNumeral(c) && isNumberedItem(body)) return true;
+        if ((c == U'寄' || c == U'收' || c == U'副' || c == U'主' || c == U'日') && isHeader(body))
+            return true;
+        return isLabel(body);
+    }
     if (isBullet(c)) return isBulletItem(body);
     if (c == U'—' || c == U'─') return isSeparator(body);
     if (c == U'（' || isChineseNumeral(c)) {
