@@ -661,6 +661,12 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
                              ">")
                        .text),
               bars(crlf(times(20, "\u0080") + times(20, "字") + "。|" + times(31, "字") + "尾巴。")));
+    // So it is at the end of a long line, after its last 16 bytes of wide
+    // characters: the first line sets the column at 60, where the second is
+    // full.
+    const std::string narrowEnd = times(26, "字") + "。" + times(4, "\u0080");
+    EXPECT_EQ(bars(smartJoin(crlf("> " + narrowEnd + "|>|> " + times(29, "字") + "|> 尾巴。"), ">").text),
+              bars(crlf(narrowEnd + "||" + times(29, "字") + "尾巴。")));
     // Eight full-width spaces: a blank line that nothing joins across.
     EXPECT_EQ(
         bars(smartJoin(crlf("> " + times(30, "字") + "|> " + times(8, "\u3000") + "|> 尾巴。"), ">").text),
