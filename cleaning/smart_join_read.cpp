@@ -368,6 +368,17 @@ bool isPathPunctuation(unsigned char b)
     return b < 64 ? ((kBelow64 >> b) & 1) != 0 : b == '_';
 }
 
+// Whether the character at `at` in `text` may be closing punctuation: all
+// of it is of three bytes led by E2 (’ ”), E3 (、。」...) or EF (full-width
+// forms). Most lines go on with an ideograph after their first character,
+// which this rules out without decoding it.
+bool mayBeClosingAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return false;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead == 0xE2 || lead == 0xE3 || lead == 0xEF;
+}
+
 // The facts of one input line's body that a unit keeps from its first line,
 // and those of its whole text.
 void readBody(Unit &u, std::string_view body)
@@ -528,8 +539,9 @@ void readBody(Unit &u, std::string_view body)
                 next += d.length;
             }
         }
-        for (DecodedChar d = decodeAt(head, next); d.length > 0 && isClosing(d.code);
-             d = decodeAt(head, next)) {
+        while (mayBeClosingAt(head, next)) {
+            const DecodedChar d = decodeAt(head, next);
+            if (!isClosing(d.code)) break;
             firstUnit += charWidth(d.code);
             next += d.length;
         }

@@ -673,6 +673,24 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
         bars(crlf(times(30, "字") + "||尾巴。")));
 }
 
+// A wrapper moves a character down together with the closing punctuation
+// after it: the line before such a pair is full even where the character
+// alone would have fitted.
+TEST(SmartJoin, AFirstCharacterTakesTheClosingPunctuationAfterItAlong)
+{
+    const std::string full = times(25, "字"); // 52 wide with "> "
+    const std::string witnesses = "|> " + full + "|> 再通知大家|> " + full + "|> 再通知大家";
+    const std::string witnessesJoined = "|" + full + "再通知大家|" + full + "再通知大家";
+    const std::string shorter = times(24, "字"); // 50 wide with "> "
+    for (const char *next : {"好」他說", "好’他說", "好！他說"}) {
+        SCOPED_TRACE(next);
+        EXPECT_EQ(bars(smartJoin(crlf("> " + shorter + "|> " + next + witnesses), ">").text),
+                  bars(crlf(shorter + next + witnessesJoined)));
+    }
+    EXPECT_EQ(bars(smartJoin(crlf("> " + shorter + "|> 好他說" + witnesses), ">").text),
+              bars(crlf(shorter + "|好他說" + witnessesJoined)));
+}
+
 TEST(SmartJoin, ASentenceEndAtTheColumnJoinsOnlyWhereTheMailerCutsAnywhere)
 {
     // A sentence's end that reached a well-witnessed column is taken for a
