@@ -440,12 +440,8 @@ bool isSignOff(std::string_view body)
     return std::find(kClosings.begin(), kClosings.end(), closing) != kClosings.end();
 }
 
-bool startsWithUrl(std::string_view body)
+bool startsWithUrlWord(std::string_view body)
 {
-    // Every line is asked: most are ruled out by their first byte.
-    if (body.empty()) return false;
-    const char first = body[0];
-    if (first != 'h' && first != 'H' && first != 'w' && first != 'W') return false;
     return startsWithWordIgnoringCase(body, "https://") || startsWithWordIgnoringCase(body, "http://") ||
            startsWithWordIgnoringCase(body, "www.");
 }

@@ -224,8 +224,17 @@ bool isSignOff(std::string_view body);
 // closing. No other test of a line's start reads this far into it.
 inline constexpr std::size_t kMaxSignOffBytes = 40;
 
-// "https://…", "http://…", "www.…".
-bool startsWithUrl(std::string_view body);
+// "https://…", "http://…", "www.…", in any case.
+bool startsWithUrlWord(std::string_view body);
+
+// The same. Inline: every line is asked, and most are ruled out by their
+// first byte.
+inline bool startsWithUrl(std::string_view body)
+{
+    if (body.empty()) return false;
+    const char first = body[0];
+    return (first == 'h' || first == 'H' || first == 'w' || first == 'W') && startsWithUrlWord(body);
+}
 
 // Whether the characters before a final colon name a quote header ("wrote",
 // "寫道"...). `reversed` holds up to six characters before the colon, the
