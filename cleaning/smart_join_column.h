@@ -38,12 +38,15 @@ public:
         const std::int64_t hanging = w - (u.trailingBlankWidth > 0 ? 1 : 0) - u.closingTailWidth;
         const bool plain = (u.flags & kEndsPlain) != 0;
         const bool rebuilt = (u.flags & kRebuilt) != 0;
-        all_.add(w, hanging, plain, rebuilt);
+        // Until a unit sticks out, the units without those that do are all
+        // the units: withoutOutliers_ is gathered only from the first one on.
         if (sticksOut(u)) {
+            if (!anyOutlier_) withoutOutliers_ = all_;
             anyOutlier_ = true;
-            return;
+        } else if (anyOutlier_) {
+            withoutOutliers_.add(w, hanging, plain, rebuilt);
         }
-        withoutOutliers_.add(w, hanging, plain, rebuilt);
+        all_.add(w, hanging, plain, rebuilt);
     }
 
     // A rebuilt attribution is as wide as its author made it, and no
@@ -65,9 +68,12 @@ public:
 
     void merge(const ColumnEvidence &other)
     {
+        if (anyOutlier_ || other.anyOutlier_) {
+            if (!anyOutlier_) withoutOutliers_ = all_;
+            withoutOutliers_.merge(other.anyOutlier_ ? other.withoutOutliers_ : other.all_);
+            anyOutlier_ = true;
+        }
         all_.merge(other.all_);
-        withoutOutliers_.merge(other.withoutOutliers_);
-        anyOutlier_ = anyOutlier_ || other.anyOutlier_;
     }
 
     // The column: the widest unit, leaving out those that stick out past any
@@ -150,7 +156,7 @@ private:
         return anyOutlier_ && withoutOutliers_.w >= kMinWrapColumn ? withoutOutliers_ : all_;
     }
     Widest all_;
-    Widest withoutOutliers_;
+    Widest withoutOutliers_; // gathered only once a unit sticks out
     bool anyOutlier_ = false;
 };
 

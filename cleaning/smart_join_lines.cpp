@@ -258,7 +258,7 @@ bool isSeparator(std::string_view body)
 
 } // namespace
 
-QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &quoteMarker)
+QuotePrefix parseQuotePrefixOfAnyShape(std::string_view line, const QuoteMarker &quoteMarker)
 {
     QuotePrefix prefix;
     const std::string_view marker = quoteMarker.text;
@@ -312,6 +312,15 @@ bool startsBlockHead(std::string_view body, DecodedChar first)
         if (c == U'_' || c == U'=') return isSeparator(body);
         return false;
     }
+    // Most lines start with an ideograph of U+4E00..U+9FFF, none of them a
+    // bullet, a dash or a circled number: only a numbered item, a header
+    // or a label starts so.
+    if (c >= 0x4E00 && c <= 0x9FFF) {
+        if (isChineseNumeral(c) && isNumberedItem(body)) return true;
+        if ((c == U'寄' || c == U'收' || c == U'副' || c == U'主' || c == U'日') && isHeader(body))
+            return true;
+        return isLabel(body);
+    }
     if (isBullet(c)) return isBulletItem(body);
     if (c == U'—' || c == U'─') return isSeparator(body);
     if (c == U'（' || isChineseNumeral(c)) {
@@ -330,12 +339,6 @@ bool startsWithLabel(std::string_view body)
     const DecodedChar first = decodeAt(body, 0);
     if (first.length == 0 || first.code < 0x80 || isBlank(first.code)) return false;
     return isLabel(body) && !isHeader(body) && !isNumberedItem(body);
-}
-
-bool isSignatureSeparator(std::string_view body)
-{
-    if (!body.starts_with("--")) return false;
-    return body.find_first_not_of(" \t", 2) == std::string_view::npos;
 }
 
 namespace {
@@ -371,7 +374,13 @@ std::string_view trimmedBody(std::string_view body)
 bool isSignOff(std::string_view body)
 {
     using namespace std::string_view_literals;
-    const std::string_view text = trimmedBody(body);
+    // Only a body that starts or ends with a byte of a blank (a space, a
+    // tab, the first or last byte of U+3000) has blanks to trim: most lines
+    // have none, and are measured as they are.
+    const auto mayStartWithBlank = [](char b) { return b == ' ' || b == '\t' || b == '\xE3'; };
+    const auto mayEndWithBlank = [](char b) { return b == ' ' || b == '\t' || b == '\x80'; };
+    const bool padded = !body.empty() && (mayStartWithBlank(body.front()) || mayEndWithBlank(body.back()));
+    const std::string_view text = padded ? trimmedBody(body) : body;
     if (text.empty() || text.size() > kMaxSignOffBytes) return false;
     // Every closing below ends in 上, 啟 or 呈, starts with 敬, 順, 謹, 此
     // or 祝, or starts with an ASCII letter: most lines are ruled out by
@@ -431,12 +440,8 @@ bool isSignOff(std::string_view body)
     return std::find(kClosings.begin(), kClosings.end(), closing) != kClosings.end();
 }
 
-bool startsWithUrl(std::string_view body)
+bool startsWithUrlWord(std::string_view body)
 {
-    // Every line is asked: most are ruled out by their first byte.
-    if (body.empty()) return false;
-    const char first = body[0];
-    if (first != 'h' && first != 'H' && first != 'w' && first != 'W') return false;
     return startsWithWordIgnoringCase(body, "https://") || startsWithWordIgnoringCase(body, "http://") ||
            startsWithWordIgnoringCase(body, "www.");
 }

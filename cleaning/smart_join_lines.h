@@ -171,7 +171,30 @@ struct QuoteMarker {
 
 // The longest run at the start of `line` of groups "0 to 3 spaces, then the
 // marker", and at most one space after it. None for an empty marker.
-QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &marker);
+QuotePrefix parseQuotePrefixOfAnyShape(std::string_view line, const QuoteMarker &marker);
+
+// The same. Every line is asked, and nearly every quoted line starts with
+// one-byte markers each followed by one space ("> > text"), or is such
+// markers alone ("> >"): those are measured here, inline, and the rest of
+// the lines in full.
+inline QuotePrefix parseQuotePrefix(std::string_view line, const QuoteMarker &marker)
+{
+    if (marker.text.size() == 1 && marker.text[0] != ' ') {
+        const char m = marker.text[0];
+        const std::size_t size = line.size();
+        std::size_t at = 0;
+        while (at + 1 < size && line[at] == m && line[at + 1] == ' ')
+            at += 2;
+        const auto pairs = static_cast<std::int64_t>(at / 2);
+        // The text, or the line's end, right after a marker's space: no
+        // further marker, nor a space the prefix could take.
+        if (at > 0 && (at == size || (line[at] != ' ' && line[at] != m)))
+            return {at, pairs, pairs * (1 + marker.width)};
+        // A last marker ending the line, with no space after it.
+        if (at + 1 == size && line[at] == m) return {size, pairs + 1, pairs + (pairs + 1) * marker.width};
+    }
+    return parseQuotePrefixOfAnyShape(line, marker);
+}
 
 // Whether a line's body starts a block of its own (a paragraph indent, a
 // separator, a list item, a header or a label); a table is judged on the
@@ -186,8 +209,13 @@ bool startsBlockHead(std::string_view body, DecodedChar first);
 // line's start. An ASCII label ("Note:") is none.
 bool startsWithLabel(std::string_view body);
 
-// The signature separator: "--", then nothing but spaces or tabs.
-bool isSignatureSeparator(std::string_view body);
+// The signature separator: "--", then nothing but spaces or tabs. Inline:
+// every line is asked, and nearly all are ruled out by their first byte.
+inline bool isSignatureSeparator(std::string_view body)
+{
+    if (!body.starts_with("--")) return false;
+    return body.find_first_not_of(" \t", 2) == std::string_view::npos;
+}
 
 // A short closing line of its own: "學生 小明 敬上", "敬祝 安康", "Best
 // regards", "Thanks,".
@@ -196,8 +224,17 @@ bool isSignOff(std::string_view body);
 // closing. No other test of a line's start reads this far into it.
 inline constexpr std::size_t kMaxSignOffBytes = 40;
 
-// "https://…", "http://…", "www.…".
-bool startsWithUrl(std::string_view body);
+// "https://…", "http://…", "www.…", in any case.
+bool startsWithUrlWord(std::string_view body);
+
+// The same. Inline: every line is asked, and most are ruled out by their
+// first byte.
+inline bool startsWithUrl(std::string_view body)
+{
+    if (body.empty()) return false;
+    const char first = body[0];
+    return (first == 'h' || first == 'H' || first == 'w' || first == 'W') && startsWithUrlWord(body);
+}
 
 // Whether the characters before a final colon name a quote header ("wrote",
 // "寫道"...). `reversed` holds up to six characters before the colon, the

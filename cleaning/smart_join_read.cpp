@@ -303,10 +303,12 @@ bool readIdeographAndPunctuationEnd(Unit &u, std::string_view body)
 
 // From `i`, the start of a character of two or more bytes, skips 16-byte
 // blocks made only of such characters (no ASCII) and with no box drawing
-// (E2) nor U+0080..U+00BF (C2), adding their width: two columns for each lead byte, as the
-// byte-by-byte reading below counts them. Returns where that reading goes
-// on, possibly inside a character, whose remaining continuation bytes it
-// then passes over.
+// (E2) nor U+0080..U+00BF (C2), adding their width: two columns for each
+// lead byte, as the byte-by-byte reading below counts them. The last bytes
+// of the text, fewer than 16, are read as the end of the block of 16 that
+// ends with them, the bytes before `i` left out. Returns where that reading
+// goes on, possibly inside a character, whose remaining continuation bytes
+// it then passes over.
 std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std::size_t i,
                                [[maybe_unused]] std::size_t size, [[maybe_unused]] std::int64_t &width)
 {
@@ -314,20 +316,29 @@ std::size_t skipWideCharacters([[maybe_unused]] const unsigned char *bytes, std:
     const __m128i boxDrawingLead = _mm_set1_epi8(static_cast<char>(0xE2));
     const __m128i narrowLead = _mm_set1_epi8(static_cast<char>(0xC2)); // U+0080 is one column
     const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
+    const __m128i laneNumbers = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i one = _mm_set1_epi8(1);
-    while (i + 16 <= size) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-        if (_mm_movemask_epi8(block) != 0xFFFF) break; // an ASCII byte
-        if (_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(block, boxDrawingLead), _mm_cmpeq_epi8(block, narrowLead))) != 0)
+    while (i < size) {
+        // The block read, and how many of its first bytes were read before.
+        const std::size_t from = i + 16 <= size ? i : size >= 16 ? size - 16 : i;
+        if (from + 16 > size) break;
+        const auto readBefore = static_cast<int>(i - from);
+        const unsigned wanted = 0xFFFFu << readBefore & 0xFFFFu;
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from));
+        if ((static_cast<unsigned>(_mm_movemask_epi8(block)) & wanted) != wanted) break; // an ASCII byte
+        if (static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(block, boxDrawingLead), _mm_cmpeq_epi8(block, narrowLead)))) &
+            wanted)
             break;
         // Lead bytes are C0..FF: above BF, compared as signed bytes. Each
         // counts 1 in `leads`, summed across the block (without the POPCNT
         // instruction, which the baseline x86-64 lacks).
-        const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(block, lastContinuation), one);
+        const __m128i newLanes =
+            _mm_and_si128(_mm_cmpgt_epi8(laneNumbers, _mm_set1_epi8(static_cast<char>(readBefore - 1))), one);
+        const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(block, lastContinuation), newLanes);
         const __m128i sums = _mm_sad_epu8(leads, _mm_setzero_si128());
         width += 2 * (_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-        i += 16;
+        i = from + 16;
     }
 #endif
     return i;
@@ -381,6 +392,17 @@ bool isPathPunctuation(unsigned char b)
     constexpr std::uint64_t kBelow64 = (1ull << '#') | (1ull << '%') | (1ull << '&') | (1ull << '-') |
                                        (1ull << '.') | (1ull << '/') | (1ull << '=') | (1ull << '?');
     return b < 64 ? ((kBelow64 >> b) & 1) != 0 : b == '_';
+}
+
+// Whether the character at `at` in `text` may be closing punctuation: all
+// of it is of three bytes led by E2 (’ ”), E3 (、。」...) or EF (full-width
+// forms). Most lines go on with an ideograph after their first character,
+// which this rules out without decoding it.
+bool mayBeClosingAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return false;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead == 0xE2 || lead == 0xE3 || lead == 0xEF;
 }
 
 // The facts of one input line's body that a unit keeps from its first line,
@@ -543,8 +565,9 @@ void readBody(Unit &u, std::string_view body)
                 next += d.length;
             }
         }
-        for (DecodedChar d = decodeAt(head, next); d.length > 0 && isClosing(d.code);
-             d = decodeAt(head, next)) {
+        while (mayBeClosingAt(head, next)) {
+            const DecodedChar d = decodeAt(head, next);
+            if (!isClosing(d.code)) break;
             firstUnit += charWidth(d.code);
             next += d.length;
         }

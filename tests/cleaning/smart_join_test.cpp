@@ -712,10 +712,34 @@ TEST(SmartJoin, MeasuresLongRunsOfWideCharactersAsTheyShow)
                              ">")
                        .text),
               bars(crlf(times(20, "\u0080") + times(20, "字") + "。|" + times(31, "字") + "尾巴。")));
+    // So it is at the end of a long line, after its last 16 bytes of wide
+    // characters: the first line sets the column at 60, where the second is
+    // full.
+    const std::string narrowEnd = times(26, "字") + "。" + times(4, "\u0080");
+    EXPECT_EQ(bars(smartJoin(crlf("> " + narrowEnd + "|>|> " + times(29, "字") + "|> 尾巴。"), ">").text),
+              bars(crlf(narrowEnd + "||" + times(29, "字") + "尾巴。")));
     // Eight full-width spaces: a blank line that nothing joins across.
     EXPECT_EQ(
         bars(smartJoin(crlf("> " + times(30, "字") + "|> " + times(8, "\u3000") + "|> 尾巴。"), ">").text),
         bars(crlf(times(30, "字") + "||尾巴。")));
+}
+
+// A wrapper moves a character down together with the closing punctuation
+// after it: the line before such a pair is full even where the character
+// alone would have fitted.
+TEST(SmartJoin, AFirstCharacterTakesTheClosingPunctuationAfterItAlong)
+{
+    const std::string full = times(25, "字"); // 52 wide with "> "
+    const std::string witnesses = "|> " + full + "|> 再通知大家|> " + full + "|> 再通知大家";
+    const std::string witnessesJoined = "|" + full + "再通知大家|" + full + "再通知大家";
+    const std::string shorter = times(24, "字"); // 50 wide with "> "
+    for (const char *next : {"好」他說", "好’他說", "好！他說"}) {
+        SCOPED_TRACE(next);
+        EXPECT_EQ(bars(smartJoin(crlf("> " + shorter + "|> " + next + witnesses), ">").text),
+                  bars(crlf(shorter + next + witnessesJoined)));
+    }
+    EXPECT_EQ(bars(smartJoin(crlf("> " + shorter + "|> 好他說" + witnesses), ">").text),
+              bars(crlf(shorter + "|好他說" + witnessesJoined)));
 }
 
 TEST(SmartJoin, ASentenceEndAtTheColumnJoinsOnlyWhereTheMailerCutsAnywhere)
