@@ -204,6 +204,11 @@ private:
             stepsDownTo_ |= stepDown(units_[i - 1], units_[i]);
     }
 
+    // Whether a line may follow one quoted more deeply and still be quoted
+    // itself, neither blank: stepsDownTo_ holds the depths below 32, and
+    // the letter's deepest line says whether any step ends deeper.
+    bool stepsDownToAQuotedDepth() const { return (stepsDownTo_ >> 1) != 0 || deepest_ > 32; }
+
     // The bit of stepsDownTo_ that b after a sets, or none.
     static std::uint32_t stepDown(const Unit &a, const Unit &b)
     {
@@ -569,7 +574,9 @@ private:
         // The ways a wrapper wrote its continuations, each counted up to
         // what shows it, in one sweep that ends once every count is
         // decided.
-        const bool askMarker = pass >= 2;
+        // A marker lost is a step down to a quoted depth: without one in the
+        // letter, the sweep would find none.
+        const bool askMarker = pass >= 2 && stepsDownToAQuotedDepth();
         const bool askPrefix =
             onlyDepth == 0 && pass <= 32 && (stepsDownTo_ & (std::uint32_t{1} << (pass - 1)));
         const bool askIndentation = indentedLines_ > 1;
