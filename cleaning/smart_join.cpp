@@ -842,12 +842,20 @@ private:
     {
         const std::size_t count = units_.size();
         if (count < 2) return;
+        // Up to the first line that starts with closing punctuation, "…" or
+        // "—", nothing joins and nothing moves: only the signature state is
+        // followed there, most letters having few such lines or none.
+        bool inSignature = nextSignatureState(false, units_[0]);
+        std::size_t first = 1;
+        for (; first < count && !mayContinueWhateverTheWidths(units_[first]); ++first)
+            inSignature = nextSignatureState(inSignature, units_[first]);
+        if (first == count) return;
         UnitWindow window;
-        *window.a = units_[0];
-        bool haveBefore = false;
-        bool inSignature = nextSignatureState(false, *window.a);
-        std::size_t kept = 1;
-        for (std::size_t i = 1; i < count; ++i) {
+        *window.a = units_[first - 1];
+        if (first >= 2) *window.before = units_[first - 2];
+        bool haveBefore = first >= 2 && !followsUnitlessLines(units_[first - 1]);
+        std::size_t kept = first;
+        for (std::size_t i = first; i < count; ++i) {
             *window.b = units_[i];
             const Unit &a = *window.a;
             const Unit &b = *window.b;
@@ -858,13 +866,13 @@ private:
                              false,
                              false,
                              inSignature};
-            // The glue is worked out only for the few breaks the tests
-            // before it leave.
+            // The rare start is asked first; the glue is worked out only for
+            // the few breaks the tests before it leave.
             std::uint8_t glue = 0;
             const bool joins =
-                !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) && b.depth <= a.depth &&
-                !inSignature && !startsBlockHere(x) && !endsBlockHere(x) &&
-                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
+                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) && !followsUnitlessLines(b) &&
+                !((a.flags | b.flags) & kBlank) && b.depth <= a.depth && !inSignature &&
+                !startsBlockHere(x) && !endsBlockHere(x) &&
                 !joinReadsAsQuote(units_[kept - 1], b, glue = widthGlue(letterFacts_, a, b, false));
             window.advance();
             haveBefore = !followsUnitlessLines(b);
@@ -876,6 +884,14 @@ private:
             join(units_[kept - 1], b, {JoinKind::Strong, glue});
         }
         units_.shrink(kept);
+    }
+
+    // Whether the closing sweep may join u onto the line before it: u starts
+    // with closing punctuation, or with a "…" or "—" the line before may end
+    // with too.
+    static bool mayContinueWhateverTheWidths(const Unit &u)
+    {
+        return (u.flags & (kFirstClosing | kFirstEllipsis | kFirstDash)) != 0;
     }
 
     // Whether gluing b onto `into` would make a line that starts like a
