@@ -667,6 +667,10 @@ private:
     {
         const std::size_t count = units_.size();
         if (count == 0) return 0;
+        // Held here, the array's address stays in a register across the
+        // calls the walk makes, which could change a member for all the
+        // compiler knows.
+        Unit *const units = units_.data();
         if (onlyDepth > 0) evidence_ = evidenceAtDepth(onlyDepth);
         const Level level = measureLevel(pass, measure, onlyDepth);
         ColumnEvidence next;
@@ -678,7 +682,7 @@ private:
         // Every boundary is decided on the units as they were before the
         // pass.
         UnitWindow window;
-        *window.a = units_[0];
+        *window.a = units[0];
         bool haveBefore = false;
         bool aJoinedAsFlowed = (window.a->flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
@@ -699,10 +703,10 @@ private:
         bool inSignature = nextSignatureState(false, *window.a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
-            *window.b = units_[i];
+            *window.b = units[i];
             const Unit &a = *window.a;
             const Unit &b = *window.b;
-            const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
+            const Unit *c = i + 1 < count && !followsUnitlessLines(units[i + 1]) ? &units[i + 1] : nullptr;
             const Boundary x{
                 haveBefore ? window.before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
@@ -714,7 +718,7 @@ private:
                  wrappedByHandAtItsDepth(handWrappedDepths, a)))
                 decision = keepApart();
             if (widthJoins) {
-                const Unit &into = units_[kept - 1];
+                const Unit &into = units[kept - 1];
                 if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&
                     widerThanItsAuthorsFill(fillLimit, into, b, decision.glue))
                     decision = keepApart();
@@ -723,7 +727,7 @@ private:
                 else if (decision.kind == JoinKind::None)
                     fillLimit = std::min(fillLimit, fillLimitShownBy(level, into, x));
             }
-            if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
+            if (decision.kind != JoinKind::None && joinReadsAsQuote(units[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
             if (decision.wrappedByHand) handWrappedDepth = a.depth;
@@ -732,17 +736,17 @@ private:
             inSignature = nextSignatureState(inSignature, b);
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
-                finish(units_[kept - 1], &b);
+                finish(units[kept - 1], &b);
                 // A join can make a step down to a depth that had none
                 // (quoted 3, 1, 2 times: the first two joined).
-                stepsDownTo_ |= stepDown(units_[kept - 1], b);
-                units_[kept++] = b;
+                stepsDownTo_ |= stepDown(units[kept - 1], b);
+                units[kept++] = b;
                 continue;
             }
-            join(units_[kept - 1], b, decision);
+            join(units[kept - 1], b, decision);
             aJoinedAsFlowed = aJoinedAsFlowed || decision.kind == JoinKind::Flowed;
         }
-        finish(units_[kept - 1], nullptr);
+        finish(units[kept - 1], nullptr);
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
