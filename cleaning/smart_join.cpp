@@ -706,6 +706,24 @@ private:
             *window.b = units[i];
             const Unit &a = *window.a;
             const Unit &b = *window.b;
+            // A blank line keeps both its breaks whatever the level, and
+            // ends the paragraph and the fill limit: a third or more of the
+            // breaks, which need none of the rest.
+            if ((a.flags | b.flags) & kBlank) {
+                if (widthJoins && i >= paragraphEnd) {
+                    paragraph = {};
+                    paragraphEnd = i + 1;
+                }
+                fillLimit = kNoFillLimit;
+                aWrappedByHand = false;
+                window.advance();
+                haveBefore = !followsUnitlessLines(b);
+                inSignature = nextSignatureState(inSignature, b);
+                aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
+                finish(units[kept - 1], &b);
+                units[kept++] = b;
+                continue;
+            }
             const Unit *c = i + 1 < count && !followsUnitlessLines(units[i + 1]) ? &units[i + 1] : nullptr;
             const Boundary x{
                 haveBefore ? window.before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
