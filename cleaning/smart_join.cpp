@@ -422,11 +422,15 @@ private:
     template <typename Filter, typename Visit> void forEachBoundary(Filter mayMatter, Visit visit) const
     {
         const std::size_t count = units_.size();
+        // The signature state, of the units before `known`: brought up to
+        // date only at the boundaries visited, which most sweeps seldom are.
         bool inSignature = false;
+        std::size_t known = 0;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit &a = units_[i - 1];
-            inSignature = nextSignatureState(inSignature, a);
             if (followsUnitlessLines(units_[i]) || !mayMatter(a, units_[i])) continue;
+            inSignature = signatureStateBefore(i, known, inSignature);
+            known = i;
             const Boundary x{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr,
                              a,
                              units_[i],
@@ -448,6 +452,20 @@ private:
     {
         if (u.flags & kBlank) return false;
         return inSignature || (u.flags & kSignatureSeparator);
+    }
+
+    // The signature state after the units before `end`, from the state
+    // after those before `known`: the last blank line or separator in
+    // between decides, read back from `end`, so a sweep reads each unit at
+    // most once and most often only to the paragraph's start.
+    bool signatureStateBefore(std::size_t end, std::size_t known, bool stateAtKnown) const
+    {
+        for (std::size_t i = end; i > known; --i) {
+            const std::uint64_t flags = units_[i - 1].flags;
+            if (flags & kBlank) return false;
+            if (flags & kSignatureSeparator) return true;
+        }
+        return stateAtKnown;
     }
 
     struct Witnesses {
