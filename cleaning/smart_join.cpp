@@ -108,7 +108,9 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading,
                         std::vector<std::int64_t> *previousMap = nullptr)
     {
-        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_};
+        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_,
+                              outputLineLengthsKnown_ ? outputLineLengths_.data() : nullptr};
+        outputLineLengthsKnown_ = false;
         restart(letter);
         if (reading == Reading::First || !readOwnOutput(rebuilt)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
@@ -249,6 +251,9 @@ private:
         bool finalLineBreak = false;
         std::int64_t lines = 0;
         std::int64_t unitlessLines = 0;
+        // The length of each line of the rebuilt letter, where the writing
+        // noted them.
+        const std::uint32_t *outputLineLengths = nullptr;
     };
 
     bool readOwnOutput(const Rebuilt &rebuilt)
@@ -270,7 +275,12 @@ private:
         int longSoftLines = 0;
         std::size_t start = 0;
         std::size_t line = 0;
-        const auto lineEnd = [&] {
+        // The end of the output line `outputLine`, which starts at `start`:
+        // as the writing noted it, or else looked for.
+        const auto lineEnd = [&](std::size_t outputLine) {
+            const std::uint32_t *lengths = rebuilt.outputLineLengths;
+            if (lengths != nullptr && lengths[outputLine] != kLineLengthUnknown)
+                return start + lengths[outputLine];
             const std::size_t lineBreak = findLineBreak(text_, start);
             return lineBreak == std::string_view::npos ? text_.size() : lineBreak;
         };
@@ -283,7 +293,7 @@ private:
             const std::int64_t rebuiltFirst = u.firstLine;
             const std::int64_t rebuiltEnd = i + 1 < rebuiltUnits ? units_[i + 1].firstLine : rebuilt.lines;
             glue_[line] = kGlueDirect;
-            const std::size_t end = lineEnd();
+            const std::size_t end = lineEnd(line);
             // A line the rebuilding left as it was, or one its joins left
             // with the facts of its record, keeps that record.
             const bool keepsItsRecord = !(u.flags & (kReadInFull | kStale | kSignatureSeparator)) &&
@@ -314,8 +324,9 @@ private:
             if (rebuilt.unitlessLines == 0) continue;
             for (std::int64_t was = rebuiltFirst + 1; was < rebuiltEnd; ++was) {
                 if (!(glue_[static_cast<std::size_t>(was)] & kGlueUnitless)) continue;
-                glue_[line++] = kGlueUnitless;
-                start = lineEnd() + kLineBreak.size();
+                glue_[line] = kGlueUnitless;
+                start = lineEnd(line) + kLineBreak.size();
+                ++line;
             }
         }
         units_.shrink(units);
@@ -1068,8 +1079,11 @@ private:
                                    unitlessLines_,
                                    separatorsToWiden_,
                                    pieceCount_};
+        outputLineLengths_.resize(outputLines);
         result.text = writeRebuiltLetter(rebuilt, letter, map,
-                                         previousMap != nullptr ? LineMap::ThroughPrevious : LineMap::Fresh);
+                                         previousMap != nullptr ? LineMap::ThroughPrevious : LineMap::Fresh,
+                                         outputLineLengths_.data());
+        outputLineLengthsKnown_ = true;
         return result;
     }
 
@@ -1101,6 +1115,11 @@ private:
     // Lines the parse left without a unit, glued kGlueUnitless.
     std::int64_t unitlessLines_ = 0;
     std::size_t outputLines_ = 0;
+    // The length of each line of the letter it last rebuilt (see
+    // writeRebuiltLetter), for reading that letter again; known only where
+    // the last letter was written.
+    std::vector<std::uint32_t> outputLineLengths_;
+    bool outputLineLengthsKnown_ = false;
     // Every line gets its unit: the reference the unitless lines are
     // tested against.
     bool keepEveryLine_ = false;

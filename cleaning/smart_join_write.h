@@ -42,7 +42,13 @@ enum class LineMap {
 // a bare "--" grows, and then the letter is written to a buffer of its own.
 // `map` has room for an entry per output line: the units and the unitless
 // lines.
+//
+// With `lineLengths` (room for as many entries), lineLengths[outputLine] is
+// set to the output line's length in bytes, or kLineLengthUnknown where it
+// does not fit: the rebuilt letter can then be read again without looking
+// for its line breaks.
+inline constexpr std::uint32_t kLineLengthUnknown = 0xFFFFFFFF;
 std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter, std::int64_t *map,
-                               LineMap how);
+                               LineMap how, std::uint32_t *lineLengths = nullptr);
 
 } // namespace lintara::smartjoin
