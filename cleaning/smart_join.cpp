@@ -202,9 +202,16 @@ private:
 
     void noteStepsDown()
     {
-        for (std::size_t i = 1; i < units_.size(); ++i)
+        depthsPresent_ = units_.size() > 0 ? depthBit(units_[0]) : 0;
+        for (std::size_t i = 1; i < units_.size(); ++i) {
             stepsDownTo_ |= stepDown(units_[i - 1], units_[i]);
+            depthsPresent_ |= depthBit(units_[i]);
+        }
     }
+
+    // Bit d of a set of depths below 64, for u quoted d times; none for u
+    // quoted more often.
+    static std::uint64_t depthBit(const Unit &u) { return u.depth < 64 ? std::uint64_t{1} << u.depth : 0; }
 
     // Whether a line may follow one quoted more deeply and still be quoted
     // itself, neither blank: stepsDownTo_ holds the depths below 32, and
@@ -330,6 +337,7 @@ private:
             }
         }
         units_.shrink(units);
+        depthsPresent_ = units > 0 ? depthBit(units_[0]) : 0; // all unquoted now
         glue_.resize(lines);
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
         return true;
@@ -828,9 +836,12 @@ private:
     std::uint64_t depthsWrappedByHand(const Level &level) const
     {
         std::uint64_t depths = 0;
-        for (std::size_t i = 1; i < units_.size(); ++i)
-            if (showsWrappingByHandAtItsDepth(level, units_[i - 1], units_[i]) && units_[i].depth < 64)
-                depths |= std::uint64_t{1} << units_[i].depth;
+        for (std::size_t i = 1; i < units_.size(); ++i) {
+            if (!showsWrappingByHandAtItsDepth(level, units_[i - 1], units_[i])) continue;
+            depths |= depthBit(units_[i]);
+            // Once every depth the letter has is found, the rest can add none.
+            if (depths == depthsPresent_) break;
+        }
         return depths;
     }
 
@@ -1112,6 +1123,9 @@ private:
     // for continuations that lost their prefix only where there are such
     // steps.
     std::uint32_t stepsDownTo_ = 0;
+    // Bit d: a unit is quoted d times (d below 64), or was when the letter
+    // was read; the passes only ever join units, so no depth is added.
+    std::uint64_t depthsPresent_ = 0;
     // Lines the parse left without a unit, glued kGlueUnitless.
     std::int64_t unitlessLines_ = 0;
     std::size_t outputLines_ = 0;
