@@ -108,9 +108,12 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading,
                         std::vector<std::int64_t> *previousMap = nullptr)
     {
-        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_,
-                              outputLineLengthsKnown_ ? outputLineLengths_.data() : nullptr};
+        // Read again, the joiner's own output has the line lengths its
+        // writing noted.
+        letterLineLengths_.swap(outputLineLengths_);
+        letterLineLengthsKnown_ = reading == Reading::Again && outputLineLengthsKnown_;
         outputLineLengthsKnown_ = false;
+        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_, letterLineLengths()};
         restart(letter);
         if (reading == Reading::First || !readOwnOutput(rebuilt)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
@@ -1089,7 +1092,8 @@ private:
                                    finalLineBreak_,
                                    unitlessLines_,
                                    separatorsToWiden_,
-                                   pieceCount_};
+                                   pieceCount_,
+                                   letterLineLengths()};
         outputLineLengths_.resize(outputLines);
         result.text = writeRebuiltLetter(rebuilt, letter, map,
                                          previousMap != nullptr ? LineMap::ThroughPrevious : LineMap::Fresh,
@@ -1134,6 +1138,13 @@ private:
     // the last letter was written.
     std::vector<std::uint32_t> outputLineLengths_;
     bool outputLineLengthsKnown_ = false;
+    // The same of the letter it reads now, where that is its own output.
+    std::vector<std::uint32_t> letterLineLengths_;
+    bool letterLineLengthsKnown_ = false;
+    const std::uint32_t *letterLineLengths() const
+    {
+        return letterLineLengthsKnown_ ? letterLineLengths_.data() : nullptr;
+    }
     // Every line gets its unit: the reference the unitless lines are
     // tested against.
     bool keepEveryLine_ = false;

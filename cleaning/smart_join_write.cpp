@@ -81,7 +81,7 @@ public:
             const std::size_t unitEnd =
                 i + 1 < units.size() ? units[i + 1].lineStart - kLineBreak.size() : rebuilt_.contentEnd;
             for (; line < end; ++line) {
-                const std::size_t lineEnd = line + 1 == end ? unitEnd : findLineBreak(text_, start);
+                const std::size_t lineEnd = line + 1 == end ? unitEnd : endOfLine(line, start);
                 const std::size_t bodyBegin = rebuilt_.letter.bodyBegin(line, start, lineEnd);
                 // Unitless lines after the unit's own: each is an output line
                 // of its own, as it came less its quote prefix.
@@ -140,6 +140,15 @@ public:
     }
 
 private:
+    // The end of `line`, which starts at `start`: from its length where
+    // that is known, or else looked for.
+    std::size_t endOfLine(std::int64_t line, std::size_t start) const
+    {
+        const std::uint32_t *lengths = rebuilt_.lineLengths;
+        if (lengths != nullptr && lengths[line] != kLineLengthUnknown) return start + lengths[line];
+        return findLineBreak(text_, start);
+    }
+
     const RebuiltUnits &rebuilt_;
     std::string_view text_;
 };

@@ -11,6 +11,9 @@
 // joins say, less their quote prefixes and trailing blanks.
 namespace lintara::smartjoin {
 
+// A line length not kept, as it does not fit.
+inline constexpr std::uint32_t kLineLengthUnknown = 0xFFFFFFFF;
+
 // What the rebuilt letter is written from: the letter as it was read, its
 // units after the passes, and what the reading found of its lines.
 struct RebuiltUnits {
@@ -24,6 +27,9 @@ struct RebuiltUnits {
     std::int64_t separatorsToWiden = 0;
     // Pieces written on threads of their own, at most.
     std::size_t pieces = 1;
+    // The length of each of the letter's lines (kLineLengthUnknown where it
+    // did not fit), where known: smart joining's own output read again.
+    const std::uint32_t *lineLengths = nullptr;
 };
 
 // How the writing fills the map of output lines to input lines.
@@ -47,7 +53,6 @@ enum class LineMap {
 // set to the output line's length in bytes, or kLineLengthUnknown where it
 // does not fit: the rebuilt letter can then be read again without looking
 // for its line breaks.
-inline constexpr std::uint32_t kLineLengthUnknown = 0xFFFFFFFF;
 std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter, std::int64_t *map,
                                LineMap how, std::uint32_t *lineLengths = nullptr);
 
