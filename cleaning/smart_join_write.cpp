@@ -65,11 +65,22 @@ public:
                 lengths[line] =
                     length < kLineLengthUnknown ? static_cast<std::uint32_t>(length) : kLineLengthUnknown;
         };
+        // Unitless lines that go out as they came, each with the CR LF
+        // before it, are moved a run at a time: input [runFrom, runTo) to
+        // out + runOut, before anything else is written.
+        std::size_t runFrom = 0;
+        std::size_t runTo = 0;
+        std::size_t runOut = 0;
+        const auto moveRun = [&] {
+            if (runTo > runFrom) std::memmove(out + runOut, text_.data() + runFrom, runTo - runFrom);
+            runFrom = runTo = 0;
+        };
         for (std::size_t i = from; i < to; ++i) {
             const Unit &u = units[i];
             const std::int64_t end = i + 1 < units.size() ? units[i + 1].firstLine : rebuilt_.lineCount;
             const std::size_t unitOutputLine = outputLine;
             mapTo(u.firstLine);
+            moveRun();
             if (i > from) {
                 out[written++] = '\r';
                 out[written++] = '\n';
@@ -93,6 +104,20 @@ public:
                     unitWritten = true;
                     noteLength(outputLine, lineEnd - bodyBegin);
                     mapTo(line);
+                    // Without a prefix the line and its CR LF go out as they
+                    // are in the input: a run of such lines is one stretch.
+                    if (bodyBegin == start) {
+                        const std::size_t from = start - kLineBreak.size();
+                        if (runTo != from || runTo == runFrom) {
+                            moveRun();
+                            runFrom = from;
+                            runOut = written;
+                        }
+                        runTo = lineEnd;
+                        written += lineEnd - from;
+                        start = lineEnd + kLineBreak.size();
+                        continue;
+                    }
                     out[written++] = '\r';
                     out[written++] = '\n';
                     lineOutStart = written;
@@ -118,6 +143,7 @@ public:
                 noteLength(unitOutputLine, written - lineOutStart);
             }
         }
+        moveRun();
         return written;
     }
 
