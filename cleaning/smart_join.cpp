@@ -108,7 +108,12 @@ public:
     SmartJoinResult run(std::string &letter, Reading reading,
                         std::vector<std::int64_t> *previousMap = nullptr)
     {
-        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_};
+        // Read again, the joiner's own output has the line lengths its
+        // writing noted.
+        letterLineLengths_.swap(outputLineLengths_);
+        letterLineLengthsKnown_ = reading == Reading::Again && outputLineLengthsKnown_;
+        outputLineLengthsKnown_ = false;
+        const Rebuilt rebuilt{finalLineBreak_, lineCount_, unitlessLines_, letterLineLengths()};
         restart(letter);
         if (reading == Reading::First || !readOwnOutput(rebuilt)) parse();
         const std::int64_t passes = std::min(kMaxPasses, std::max<std::int64_t>(1, deepest_));
@@ -200,9 +205,21 @@ private:
 
     void noteStepsDown()
     {
-        for (std::size_t i = 1; i < units_.size(); ++i)
+        depthsPresent_ = units_.size() > 0 ? depthBit(units_[0]) : 0;
+        for (std::size_t i = 1; i < units_.size(); ++i) {
             stepsDownTo_ |= stepDown(units_[i - 1], units_[i]);
+            depthsPresent_ |= depthBit(units_[i]);
+        }
     }
+
+    // Bit d of a set of depths below 64, for u quoted d times; none for u
+    // quoted more often.
+    static std::uint64_t depthBit(const Unit &u) { return u.depth < 64 ? std::uint64_t{1} << u.depth : 0; }
+
+    // Whether a line may follow one quoted more deeply and still be quoted
+    // itself, neither blank: stepsDownTo_ holds the depths below 32, and
+    // the letter's deepest line says whether any step ends deeper.
+    bool stepsDownToAQuotedDepth() const { return (stepsDownTo_ >> 1) != 0 || deepest_ > 32; }
 
     // The bit of stepsDownTo_ that b after a sets, or none.
     static std::uint32_t stepDown(const Unit &a, const Unit &b)
@@ -244,6 +261,9 @@ private:
         bool finalLineBreak = false;
         std::int64_t lines = 0;
         std::int64_t unitlessLines = 0;
+        // The length of each line of the rebuilt letter, where the writing
+        // noted them.
+        const std::uint32_t *outputLineLengths = nullptr;
     };
 
     bool readOwnOutput(const Rebuilt &rebuilt)
@@ -265,7 +285,12 @@ private:
         int longSoftLines = 0;
         std::size_t start = 0;
         std::size_t line = 0;
-        const auto lineEnd = [&] {
+        // The end of the output line `outputLine`, which starts at `start`:
+        // as the writing noted it, or else looked for.
+        const auto lineEnd = [&](std::size_t outputLine) {
+            const std::uint32_t *lengths = rebuilt.outputLineLengths;
+            if (lengths != nullptr && lengths[outputLine] != kLineLengthUnknown)
+                return start + lengths[outputLine];
             const std::size_t lineBreak = findLineBreak(text_, start);
             return lineBreak == std::string_view::npos ? text_.size() : lineBreak;
         };
@@ -278,7 +303,7 @@ private:
             const std::int64_t rebuiltFirst = u.firstLine;
             const std::int64_t rebuiltEnd = i + 1 < rebuiltUnits ? units_[i + 1].firstLine : rebuilt.lines;
             glue_[line] = kGlueDirect;
-            const std::size_t end = lineEnd();
+            const std::size_t end = lineEnd(line);
             // A line the rebuilding left as it was, or one its joins left
             // with the facts of its record, keeps that record.
             const bool keepsItsRecord = !(u.flags & (kReadInFull | kStale | kSignatureSeparator)) &&
@@ -309,11 +334,13 @@ private:
             if (rebuilt.unitlessLines == 0) continue;
             for (std::int64_t was = rebuiltFirst + 1; was < rebuiltEnd; ++was) {
                 if (!(glue_[static_cast<std::size_t>(was)] & kGlueUnitless)) continue;
-                glue_[line++] = kGlueUnitless;
-                start = lineEnd() + kLineBreak.size();
+                glue_[line] = kGlueUnitless;
+                start = lineEnd(line) + kLineBreak.size();
+                ++line;
             }
         }
         units_.shrink(units);
+        depthsPresent_ = units > 0 ? depthBit(units_[0]) : 0; // all unquoted now
         glue_.resize(lines);
         letterFacts_.flowed = longSoftLines >= kMinLongSoftLines;
         return true;
@@ -417,11 +444,15 @@ private:
     template <typename Filter, typename Visit> void forEachBoundary(Filter mayMatter, Visit visit) const
     {
         const std::size_t count = units_.size();
+        // The signature state, of the units before `known`: brought up to
+        // date only at the boundaries visited, which most sweeps seldom are.
         bool inSignature = false;
+        std::size_t known = 0;
         for (std::size_t i = 1; i < count; ++i) {
             const Unit &a = units_[i - 1];
-            inSignature = nextSignatureState(inSignature, a);
             if (followsUnitlessLines(units_[i]) || !mayMatter(a, units_[i])) continue;
+            inSignature = signatureStateBefore(i, known, inSignature);
+            known = i;
             const bool haveAfter = i + 1 < count && !followsUnitlessLines(units_[i + 1]);
             const Boundary x{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr,
                              a,
@@ -446,6 +477,20 @@ private:
     {
         if (u.flags & kBlank) return false;
         return inSignature || (u.flags & kSignatureSeparator);
+    }
+
+    // The signature state after the units before `end`, from the state
+    // after those before `known`: the last blank line or separator in
+    // between decides, read back from `end`, so a sweep reads each unit at
+    // most once and most often only to the paragraph's start.
+    bool signatureStateBefore(std::size_t end, std::size_t known, bool stateAtKnown) const
+    {
+        for (std::size_t i = end; i > known; --i) {
+            const std::uint64_t flags = units_[i - 1].flags;
+            if (flags & kBlank) return false;
+            if (flags & kSignatureSeparator) return true;
+        }
+        return stateAtKnown;
     }
 
     struct Witnesses {
@@ -578,7 +623,9 @@ private:
         // The ways a wrapper wrote its continuations, each counted up to
         // what shows it, in one sweep that ends once every count is
         // decided.
-        const bool askMarker = pass >= 2;
+        // A marker lost is a step down to a quoted depth: without one in the
+        // letter, the sweep would find none.
+        const bool askMarker = pass >= 2 && stepsDownToAQuotedDepth();
         const bool askPrefix =
             onlyDepth == 0 && pass <= 32 && (stepsDownTo_ & (std::uint32_t{1} << (pass - 1)));
         const bool askIndentation = indentedLines_ > 1;
@@ -669,6 +716,10 @@ private:
     {
         const std::size_t count = units_.size();
         if (count == 0) return 0;
+        // Held here, the array's address stays in a register across the
+        // calls the walk makes, which could change a member for all the
+        // compiler knows.
+        Unit *const units = units_.data();
         if (onlyDepth > 0) evidence_ = evidenceAtDepth(onlyDepth);
         const Level level = measureLevel(pass, measure, onlyDepth);
         ColumnEvidence next;
@@ -680,7 +731,7 @@ private:
         // Every boundary is decided on the units as they were before the
         // pass.
         UnitWindow window;
-        *window.a = units_[0];
+        *window.a = units[0];
         bool haveBefore = false;
         bool aJoinedAsFlowed = (window.a->flags & kFlowedTail) != 0;
         bool aWrappedByHand = false;
@@ -701,10 +752,28 @@ private:
         bool inSignature = nextSignatureState(false, *window.a);
         std::size_t kept = 1;
         for (std::size_t i = 1; i < count; ++i) {
-            *window.b = units_[i];
+            *window.b = units[i];
             const Unit &a = *window.a;
             const Unit &b = *window.b;
-            const Unit *c = i + 1 < count && !followsUnitlessLines(units_[i + 1]) ? &units_[i + 1] : nullptr;
+            // A blank line keeps both its breaks whatever the level, and
+            // ends the paragraph and the fill limit: a third or more of the
+            // breaks, which need none of the rest.
+            if ((a.flags | b.flags) & kBlank) {
+                if (widthJoins && i >= paragraphEnd) {
+                    paragraph = {};
+                    paragraphEnd = i + 1;
+                }
+                fillLimit = kNoFillLimit;
+                aWrappedByHand = false;
+                window.advance();
+                haveBefore = !followsUnitlessLines(b);
+                inSignature = nextSignatureState(inSignature, b);
+                aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
+                finish(units[kept - 1], &b);
+                units[kept++] = b;
+                continue;
+            }
+            const Unit *c = i + 1 < count && !followsUnitlessLines(units[i + 1]) ? &units[i + 1] : nullptr;
             const Boundary x{
                 haveBefore ? window.before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
             Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
@@ -716,7 +785,7 @@ private:
                  wrappedByHandAtItsDepth(handWrappedDepths, a)))
                 decision = keepApart();
             if (widthJoins) {
-                const Unit &into = units_[kept - 1];
+                const Unit &into = units[kept - 1];
                 if (decision.kind == JoinKind::Width && measure == Measure::FirstTime &&
                     widerThanItsAuthorsFill(fillLimit, into, b, decision.glue))
                     decision = keepApart();
@@ -725,7 +794,7 @@ private:
                 else if (decision.kind == JoinKind::None)
                     fillLimit = std::min(fillLimit, fillLimitShownBy(level, into, x));
             }
-            if (decision.kind != JoinKind::None && joinReadsAsQuote(units_[kept - 1], b, decision.glue))
+            if (decision.kind != JoinKind::None && joinReadsAsQuote(units[kept - 1], b, decision.glue))
                 decision = keepApart();
             aWrappedByHand = decision.wrappedByHand;
             if (decision.wrappedByHand) handWrappedDepth = a.depth;
@@ -734,17 +803,17 @@ private:
             inSignature = nextSignatureState(inSignature, b);
             aJoinedAsFlowed = (b.flags & kFlowedTail) != 0;
             if (decision.kind == JoinKind::None) {
-                finish(units_[kept - 1], &b);
+                finish(units[kept - 1], &b);
                 // A join can make a step down to a depth that had none
                 // (quoted 3, 1, 2 times: the first two joined).
-                stepsDownTo_ |= stepDown(units_[kept - 1], b);
-                units_[kept++] = b;
+                stepsDownTo_ |= stepDown(units[kept - 1], b);
+                units[kept++] = b;
                 continue;
             }
-            join(units_[kept - 1], b, decision);
+            join(units[kept - 1], b, decision);
             aJoinedAsFlowed = aJoinedAsFlowed || decision.kind == JoinKind::Flowed;
         }
-        finish(units_[kept - 1], nullptr);
+        finish(units[kept - 1], nullptr);
         units_.shrink(kept);
         evidence_ = next;
         return counts_.total() - joinsBefore;
@@ -784,13 +853,15 @@ private:
         for (std::size_t i = 1; i < units_.size(); ++i) {
             const Unit &a = units_[i - 1];
             const Unit &b = units_[i];
-            if (!showsWrappingByHandAtItsDepth(level, a, b) || b.depth >= 64) continue;
+            if (!showsWrappingByHandAtItsDepth(level, a, b)) continue;
             if (level.twoWitnesses &&
                 longLineCutAtTheColumn(
                     level,
                     Boundary{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr, a, b, nullptr}))
                 continue;
-            depths |= std::uint64_t{1} << b.depth;
+            depths |= depthBit(b);
+            // Once every depth the letter has is found, the rest can add none.
+            if (depths == depthsPresent_) break;
         }
         return depths;
     }
@@ -854,12 +925,20 @@ private:
     {
         const std::size_t count = units_.size();
         if (count < 2) return;
+        // Up to the first line that starts with closing punctuation, "…" or
+        // "—", nothing joins and nothing moves: only the signature state is
+        // followed there, most letters having few such lines or none.
+        bool inSignature = nextSignatureState(false, units_[0]);
+        std::size_t first = 1;
+        for (; first < count && !mayContinueWhateverTheWidths(units_[first]); ++first)
+            inSignature = nextSignatureState(inSignature, units_[first]);
+        if (first == count) return;
         UnitWindow window;
-        *window.a = units_[0];
-        bool haveBefore = false;
-        bool inSignature = nextSignatureState(false, *window.a);
-        std::size_t kept = 1;
-        for (std::size_t i = 1; i < count; ++i) {
+        *window.a = units_[first - 1];
+        if (first >= 2) *window.before = units_[first - 2];
+        bool haveBefore = first >= 2 && !followsUnitlessLines(units_[first - 1]);
+        std::size_t kept = first;
+        for (std::size_t i = first; i < count; ++i) {
             *window.b = units_[i];
             const Unit &a = *window.a;
             const Unit &b = *window.b;
@@ -870,13 +949,13 @@ private:
                              false,
                              false,
                              inSignature};
-            // The glue is worked out only for the few breaks the tests
-            // before it leave.
+            // The rare start is asked first; the glue is worked out only for
+            // the few breaks the tests before it leave.
             std::uint8_t glue = 0;
             const bool joins =
-                !followsUnitlessLines(b) && !((a.flags | b.flags) & kBlank) && b.depth <= a.depth &&
-                !inSignature && !startsBlockHere(x) && !endsBlockHere(x) &&
-                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) &&
+                ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) && !followsUnitlessLines(b) &&
+                !((a.flags | b.flags) & kBlank) && b.depth <= a.depth && !inSignature &&
+                !startsBlockHere(x) && !endsBlockHere(x) &&
                 !joinReadsAsQuote(units_[kept - 1], b, glue = widthGlue(letterFacts_, a, b, false));
             window.advance();
             haveBefore = !followsUnitlessLines(b);
@@ -888,6 +967,14 @@ private:
             join(units_[kept - 1], b, {JoinKind::Strong, glue});
         }
         units_.shrink(kept);
+    }
+
+    // Whether the closing sweep may join u onto the line before it: u starts
+    // with closing punctuation, or with a "…" or "—" the line before may end
+    // with too.
+    static bool mayContinueWhateverTheWidths(const Unit &u)
+    {
+        return (u.flags & (kFirstClosing | kFirstEllipsis | kFirstDash)) != 0;
     }
 
     // Whether gluing b onto `into` would make a line that starts like a
@@ -1023,9 +1110,13 @@ private:
                                    finalLineBreak_,
                                    unitlessLines_,
                                    separatorsToWiden_,
-                                   pieceCount_};
+                                   pieceCount_,
+                                   letterLineLengths()};
+        outputLineLengths_.resize(outputLines);
         result.text = writeRebuiltLetter(rebuilt, letter, map,
-                                         previousMap != nullptr ? LineMap::ThroughPrevious : LineMap::Fresh);
+                                         previousMap != nullptr ? LineMap::ThroughPrevious : LineMap::Fresh,
+                                         outputLineLengths_.data());
+        outputLineLengthsKnown_ = true;
         return result;
     }
 
@@ -1054,9 +1145,24 @@ private:
     // for continuations that lost their prefix only where there are such
     // steps.
     std::uint32_t stepsDownTo_ = 0;
+    // Bit d: a unit is quoted d times (d below 64), or was when the letter
+    // was read; the passes only ever join units, so no depth is added.
+    std::uint64_t depthsPresent_ = 0;
     // Lines the parse left without a unit, glued kGlueUnitless.
     std::int64_t unitlessLines_ = 0;
     std::size_t outputLines_ = 0;
+    // The length of each line of the letter it last rebuilt (see
+    // writeRebuiltLetter), for reading that letter again; known only where
+    // the last letter was written.
+    std::vector<std::uint32_t> outputLineLengths_;
+    bool outputLineLengthsKnown_ = false;
+    // The same of the letter it reads now, where that is its own output.
+    std::vector<std::uint32_t> letterLineLengths_;
+    bool letterLineLengthsKnown_ = false;
+    const std::uint32_t *letterLineLengths() const
+    {
+        return letterLineLengthsKnown_ ? letterLineLengths_.data() : nullptr;
+    }
     // Every line gets its unit: the reference the unitless lines are
     // tested against.
     bool keepEveryLine_ = false;

@@ -45,9 +45,10 @@ public:
     // first one's first line (where the letter's first unit starts at 0,
     // every other starts right after a CR LF, which stays as the separator).
     // Returns the end of what it wrote. With `map`, map[outputLine] is set
-    // to the output line's first input line, from `firstOutputLine` on.
+    // to the output line's first input line, from `firstOutputLine` on; with
+    // `lengths`, lengths[outputLine] to its length.
     std::size_t writeUnits(std::size_t from, std::size_t to, char *out, std::int64_t *map,
-                           std::size_t firstOutputLine) const
+                           std::size_t firstOutputLine, std::uint32_t *lengths) const
     {
         const std::span<const Unit> units = rebuilt_.units;
         const std::uint8_t *glue = rebuilt_.letter.glue;
@@ -56,12 +57,30 @@ public:
         std::int64_t line = units[from].firstLine;
         std::size_t outputLine = firstOutputLine;
         const auto mapTo = [&](std::int64_t inputLine) {
-            if (map != nullptr) map[outputLine++] = inputLine;
+            if (map != nullptr) map[outputLine] = inputLine;
+            ++outputLine;
+        };
+        const auto noteLength = [&](std::size_t line, std::size_t length) {
+            if (lengths != nullptr)
+                lengths[line] =
+                    length < kLineLengthUnknown ? static_cast<std::uint32_t>(length) : kLineLengthUnknown;
+        };
+        // Unitless lines that go out as they came, each with the CR LF
+        // before it, are moved a run at a time: input [runFrom, runTo) to
+        // out + runOut, before anything else is written.
+        std::size_t runFrom = 0;
+        std::size_t runTo = 0;
+        std::size_t runOut = 0;
+        const auto moveRun = [&] {
+            if (runTo > runFrom) std::memmove(out + runOut, text_.data() + runFrom, runTo - runFrom);
+            runFrom = runTo = 0;
         };
         for (std::size_t i = from; i < to; ++i) {
             const Unit &u = units[i];
             const std::int64_t end = i + 1 < units.size() ? units[i + 1].firstLine : rebuilt_.lineCount;
+            const std::size_t unitOutputLine = outputLine;
             mapTo(u.firstLine);
+            moveRun();
             if (i > from) {
                 out[written++] = '\r';
                 out[written++] = '\n';
@@ -73,14 +92,32 @@ public:
             const std::size_t unitEnd =
                 i + 1 < units.size() ? units[i + 1].lineStart - kLineBreak.size() : rebuilt_.contentEnd;
             for (; line < end; ++line) {
-                const std::size_t lineEnd = line + 1 == end ? unitEnd : findLineBreak(text_, start);
+                const std::size_t lineEnd = line + 1 == end ? unitEnd : endOfLine(line, start);
                 const std::size_t bodyBegin = rebuilt_.letter.bodyBegin(line, start, lineEnd);
                 // Unitless lines after the unit's own: each is an output line
                 // of its own, as it came less its quote prefix.
                 if (glue[static_cast<std::size_t>(line)] & kGlueUnitless) {
-                    if (!unitWritten) written = finishOutputLine(out, lineOutStart, written, u);
+                    if (!unitWritten) {
+                        written = finishOutputLine(out, lineOutStart, written, u);
+                        noteLength(unitOutputLine, written - lineOutStart);
+                    }
                     unitWritten = true;
+                    noteLength(outputLine, lineEnd - bodyBegin);
                     mapTo(line);
+                    // Without a prefix the line and its CR LF go out as they
+                    // are in the input: a run of such lines is one stretch.
+                    if (bodyBegin == start) {
+                        const std::size_t from = start - kLineBreak.size();
+                        if (runTo != from || runTo == runFrom) {
+                            moveRun();
+                            runFrom = from;
+                            runOut = written;
+                        }
+                        runTo = lineEnd;
+                        written += lineEnd - from;
+                        start = lineEnd + kLineBreak.size();
+                        continue;
+                    }
                     out[written++] = '\r';
                     out[written++] = '\n';
                     lineOutStart = written;
@@ -101,8 +138,12 @@ public:
                 written += lineEnd - bodyBegin;
                 start = lineEnd + kLineBreak.size();
             }
-            if (!unitWritten) written = finishOutputLine(out, lineOutStart, written, u);
+            if (!unitWritten) {
+                written = finishOutputLine(out, lineOutStart, written, u);
+                noteLength(unitOutputLine, written - lineOutStart);
+            }
         }
+        moveRun();
         return written;
     }
 
@@ -125,6 +166,15 @@ public:
     }
 
 private:
+    // The end of `line`, which starts at `start`: from its length where
+    // that is known, or else looked for.
+    std::size_t endOfLine(std::int64_t line, std::size_t start) const
+    {
+        const std::uint32_t *lengths = rebuilt_.lineLengths;
+        if (lengths != nullptr && lengths[line] != kLineLengthUnknown) return start + lengths[line];
+        return findLineBreak(text_, start);
+    }
+
     const RebuiltUnits &rebuilt_;
     std::string_view text_;
 };
@@ -132,7 +182,7 @@ private:
 } // namespace
 
 std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter, std::int64_t *map,
-                               LineMap how)
+                               LineMap how, std::uint32_t *lineLengths)
 {
     const Writer writer(rebuilt);
     const std::span<const Unit> units = rebuilt.units;
@@ -166,7 +216,7 @@ std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter,
     runInParallel(pieces, [&](std::size_t k) {
         const std::size_t to = k + 1 < pieces ? firstUnitOf(k + 1) : count;
         pieceEnd[k] = writer.writeUnits(firstUnitOf(k), to, out, how == LineMap::Fresh ? map : nullptr,
-                                        firstOutputLine[k]);
+                                        firstOutputLine[k], lineLengths);
     });
     if (how == LineMap::ThroughPrevious) writer.mapThroughPrevious(map);
     // Piece k starts at its first unit's input line, right after the CR LF

@@ -11,6 +11,9 @@
 // joins say, less their quote prefixes and trailing blanks.
 namespace lintara::smartjoin {
 
+// A line length not kept, as it does not fit.
+inline constexpr std::uint32_t kLineLengthUnknown = 0xFFFFFFFF;
+
 // What the rebuilt letter is written from: the letter as it was read, its
 // units after the passes, and what the reading found of its lines.
 struct RebuiltUnits {
@@ -24,6 +27,9 @@ struct RebuiltUnits {
     std::int64_t separatorsToWiden = 0;
     // Pieces written on threads of their own, at most.
     std::size_t pieces = 1;
+    // The length of each of the letter's lines (kLineLengthUnknown where it
+    // did not fit), where known: smart joining's own output read again.
+    const std::uint32_t *lineLengths = nullptr;
 };
 
 // How the writing fills the map of output lines to input lines.
@@ -42,7 +48,12 @@ enum class LineMap {
 // a bare "--" grows, and then the letter is written to a buffer of its own.
 // `map` has room for an entry per output line: the units and the unitless
 // lines.
+//
+// With `lineLengths` (room for as many entries), lineLengths[outputLine] is
+// set to the output line's length in bytes, or kLineLengthUnknown where it
+// does not fit: the rebuilt letter can then be read again without looking
+// for its line breaks.
 std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter, std::int64_t *map,
-                               LineMap how);
+                               LineMap how, std::uint32_t *lineLengths = nullptr);
 
 } // namespace lintara::smartjoin
