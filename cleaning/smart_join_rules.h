@@ -692,13 +692,18 @@ inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Uni
 // One witness is enough when it shows the cut itself: it ends in an
 // ideograph, where typists seldom stop; its Latin goes on in lower case or
 // digits on the next line; or the next line is only the "wrote:" of a
-// quote header. But a paragraph's last line that goes on in lower case
-// is as often the end of a paragraph its author wrapped by hand, unless
-// the mailer cuts words wherever the column falls, or marked the break as
-// its own with a soft line's space, or the break cut a URL.
+// quote header. But an ideograph before a Latin word or a number shows
+// nothing where the lines space Latin from ideographs ("改用 Debian 12"):
+// their author breaks a line there by hand as at any space. And a
+// paragraph's last line that goes on in lower case is as often the end of
+// a paragraph its author wrapped by hand, unless the mailer cuts words
+// wherever the column falls, or marked the break as its own with a soft
+// line's space, or the break cut a URL.
 inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
-    if (x.a.flags & kLastIdeograph) return true;
+    if ((x.a.flags & kLastIdeograph) &&
+        (!(x.b.flags & kFirstAlphanumeric) || writesLatinAgainstIdeographs(x.a, x.b)))
+        return true;
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
         (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
         (letter.characterCutting || isSoft(x.a) || (x.a.flags & kEndsUrl) || !(x.b.flags & kFirstLowercase) ||
