@@ -684,7 +684,7 @@ private:
         std::size_t paragraphEnd = 0;
         // Both are asked only where the level may join by width at all.
         const bool widthJoins = level.evidence && level.column >= kMinWrapColumn;
-        const std::uint64_t handWrappedDepths = widthJoins ? depthsWrappedByHand(level) : 0;
+        const DepthFacts depths = widthJoins ? readDepths(level) : DepthFacts{};
         // The least fill limit the author's breaks kept so far in the
         // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
         // breaks kept are most often the sender's wraps still to undo.
@@ -704,7 +704,8 @@ private:
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
                  handWrappedParagraphKeepsItsEnd(paragraph, x) ||
                  uncutParagraphKeepsItsEndAfterAComma(paragraph, x) ||
-                 wrappedByHandAtItsDepth(handWrappedDepths, a)))
+                 wrappedByHandAtItsDepth(depths.wrappedByHand, a) ||
+                 (level.twoWitnesses && columnSeenOnceAtItsDepth(depths.witnessedTwice, x))))
                 decision = keepApart();
             if (widthJoins) {
                 const Unit &into = units_[kept - 1];
@@ -763,17 +764,36 @@ private:
         return widest;
     }
 
-    // The depths whose author wrapped some line by hand at the level's
-    // column (showsWrappingByHandAtItsDepth), anywhere in the letter: one
-    // sweep before the pass, as a break after a paragraph tells of the
-    // paragraphs before it too.
-    std::uint64_t depthsWrappedByHand(const Level &level) const
+    // What the breaks at the level's column show of each depth (bit d: the
+    // depth d, below 64), anywhere in the letter: one sweep before the pass,
+    // as a break after a paragraph tells of the paragraphs before it too.
+    struct DepthFacts {
+        // Its author wrapped some line by hand at the column
+        // (showsWrappingByHandAtItsDepth).
+        std::uint64_t wrappedByHand = 0;
+        // Two of its breaks or more witness the column.
+        std::uint64_t witnessedTwice = 0;
+    };
+
+    DepthFacts readDepths(const Level &level) const
     {
-        std::uint64_t depths = 0;
-        for (std::size_t i = 1; i < units_.size(); ++i)
-            if (showsWrappingByHandAtItsDepth(level, units_[i - 1], units_[i]) && units_[i].depth < 64)
-                depths |= std::uint64_t{1} << units_[i].depth;
-        return depths;
+        DepthFacts found;
+        std::uint64_t witnessedOnce = 0;
+        // Both facts ask for a full line first.
+        const auto fullPair = [&](const Unit &a, const Unit &b) {
+            return !((a.flags | b.flags) & kBlank) && a.depth < 64 && isFull(a, b, level.column);
+        };
+        forEachBoundary(fullPair, [&](const Boundary &x) {
+            const std::uint64_t depth = std::uint64_t{1} << x.a.depth;
+            if (showsWrappingByHandAtItsDepth(level, x.a, x.b)) found.wrappedByHand |= depth;
+            // Asked only where the pass refuses a join by it.
+            if (level.twoWitnesses && witnessesTheColumn(letterFacts_, level, x)) {
+                found.witnessedTwice |= witnessedOnce & depth;
+                witnessedOnce |= depth;
+            }
+            return true;
+        });
+        return found;
     }
 
     // Reads the breaks of the paragraph that the break x, before unit i,

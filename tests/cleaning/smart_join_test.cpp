@@ -346,6 +346,20 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
          "若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，到家已經快半夜了。"},
+        {"the one line at its depth full at a column other depths show keeps its paragraph's end",
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。|> >|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處|> > 理。",
+         "The workshop starts at nine, and lunch will be served in the|lobby.||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
+        {"... but where another break at its depth shows the column too, the end was a mailer's tail",
+         "> 這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知|> 大家。|>|"
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。",
+         "這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知大家。||"
+         "The workshop starts at nine, and lunch will be served in the lobby.||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。"},
         {"a typed line a deeper pass rebuilt keeps its paragraph's short last line",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",
