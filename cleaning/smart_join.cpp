@@ -705,7 +705,7 @@ private:
                  handWrappedParagraphKeepsItsEnd(paragraph, x) ||
                  uncutParagraphKeepsItsEndAfterAComma(paragraph, x) ||
                  wrappedByHandAtItsDepth(depths.wrappedByHand, a) ||
-                 (level.twoWitnesses && columnSeenOnceAtItsDepth(depths.witnessedTwice, x))))
+                 (level.twoWitnesses && depthHidesTheColumn(level, depths.showsTheColumn, x))))
                 decision = keepApart();
             if (widthJoins) {
                 const Unit &into = units_[kept - 1];
@@ -771,14 +771,17 @@ private:
         // Its author wrapped some line by hand at the column
         // (showsWrappingByHandAtItsDepth).
         std::uint64_t wrappedByHand = 0;
-        // Two of its breaks or more witness the column.
-        std::uint64_t witnessedTwice = 0;
+        // Two of its breaks or more witness the column, one of them inside
+        // a paragraph (it does not take the paragraph's last line).
+        std::uint64_t showsTheColumn = 0;
     };
 
     DepthFacts readDepths(const Level &level) const
     {
         DepthFacts found;
         std::uint64_t witnessedOnce = 0;
+        std::uint64_t witnessedTwice = 0;
+        std::uint64_t witnessedInsideAParagraph = 0;
         // Both facts ask for a full line first.
         const auto fullPair = [&](const Unit &a, const Unit &b) {
             return !((a.flags | b.flags) & kBlank) && a.depth < 64 && isFull(a, b, level.column);
@@ -788,11 +791,13 @@ private:
             if (showsWrappingByHandAtItsDepth(level, x.a, x.b)) found.wrappedByHand |= depth;
             // Asked only where the pass refuses a join by it.
             if (level.twoWitnesses && witnessesTheColumn(letterFacts_, level, x)) {
-                found.witnessedTwice |= witnessedOnce & depth;
+                witnessedTwice |= witnessedOnce & depth;
                 witnessedOnce |= depth;
+                if (!takesAParagraphsLastLine(x)) witnessedInsideAParagraph |= depth;
             }
             return true;
         });
+        found.showsTheColumn = witnessedTwice & witnessedInsideAParagraph;
         return found;
     }
 

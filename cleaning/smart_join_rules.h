@@ -690,21 +690,25 @@ inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Uni
 }
 
 // A mailer that wrapped an author's text at its column broke more than one
-// line of it; an author who wraps by hand at about that width leaves now
-// and then one line that happens to be full at it, over the short end of
-// their paragraph. So where the level's column rests on breaks at other
-// depths (the pass asks this only where two breaks witness it), a width
-// join that would take a paragraph's last line (takesAParagraphsLastLine)
-// is refused when no other break at a's depth witnesses the column (bit d
-// of `depthsWitnessedTwice`: two breaks at depth d do). Not after a soft
-// line's space, the mark of a mailer's own break, nor at the tail of an
+// line of it, and some inside a paragraph, where the line after the break
+// goes on; an author who wraps by hand at about that width leaves now and
+// then a line that happens to be full at it, over the short end of their
+// paragraph, and in a letter of short paragraphs, nothing else. So where
+// the level's column rests on two witnesses, a width join that would take
+// a paragraph's last line (takesAParagraphsLastLine) is refused unless a's
+// depth shows the column itself (bit d of `depthsShowingTheColumn`: two
+// breaks at depth d witness it, one of them inside a paragraph). Not where
+// the wrapper marked the break as its own: after a soft line's space, or
+// with the line's indentation copied onto the next; nor at the tail of an
 // attribution, nor onto a line one marker deeper, which a wrapper that
 // shortens the prefix leaves.
-inline bool columnSeenOnceAtItsDepth(std::uint64_t depthsWitnessedTwice, const Boundary &x)
+inline bool depthHidesTheColumn(const Level &level, std::uint64_t depthsShowingTheColumn, const Boundary &x)
 {
     const Unit &a = x.a;
-    if (x.b.depth != a.depth || isSoft(a) || (x.b.flags & kEndsQuoteHeader)) return false;
-    return a.depth >= 64 || ((depthsWitnessedTwice >> a.depth) & 1) == 0;
+    if (x.b.depth != a.depth || isSoft(a) || (x.b.flags & kEndsQuoteHeader) ||
+        readsWithoutCopiedIndentation(level, x))
+        return false;
+    return a.depth >= 64 || ((depthsShowingTheColumn >> a.depth) & 1) == 0;
 }
 
 // One witness is enough when it shows the cut itself: it ends in an

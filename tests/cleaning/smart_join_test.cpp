@@ -353,6 +353,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "The workshop starts at nine, and lunch will be served in the|lobby.||"
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
+        {"... and so do two such paragraphs, where none of the depth's breaks falls inside one",
+         "> Could you check with the factory whether the end of March is|> still realistic?|>|"
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。|> >|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處|> > 理。",
+         "Could you check with the factory whether the end of March is|still realistic?||"
+         "The workshop starts at nine, and lunch will be served in the|lobby.||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
         {"... but where another break at its depth shows the column too, the end was a mailer's tail",
          "> 這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知|> 大家。|>|"
          "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
