@@ -560,11 +560,15 @@ inline bool endsItsParagraph(const Boundary &x)
 // Whether b ends a sentence, or is the last line of its paragraph, after a
 // line that does not end inside a word (after an ideograph, where typists
 // seldom stop) nor inside a URL: where an author's short last line stands.
+// An ideograph before a Latin word or a number is no such end where the
+// text spaces Latin from ideographs: the author typed a space there.
 // A short line that ends no sentence and has more of the paragraph after it
 // is a mailer's tail.
 inline bool takesAParagraphsLastLine(const Boundary &x)
 {
-    if (x.a.flags & (kLastIdeograph | kEndsUrl)) return false;
+    const bool cut = (x.a.flags & kLastIdeograph) &&
+                     (!(x.b.flags & kFirstAlphanumeric) || writesLatinAgainstIdeographs(x.a, x.b));
+    if (cut || (x.a.flags & kEndsUrl)) return false;
     return (x.b.flags & kEndsSentence) || endsItsParagraph(x);
 }
 

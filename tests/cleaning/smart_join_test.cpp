@@ -353,6 +353,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "The workshop starts at nine, and lunch will be served in the|lobby.||"
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
+        {"... also where it ends in an ideograph before a Latin word the text spaces off",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|> Debian 12 了。|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。|> >|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處|> > 理。",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|Debian 12 了。||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
         {"... and so do two such paragraphs, where none of the depth's breaks falls inside one",
          "> Could you check with the factory whether the end of March is|> still realistic?|>|"
          "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
