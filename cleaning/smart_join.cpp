@@ -744,7 +744,7 @@ private:
         std::size_t paragraphEnd = 0;
         // Both are asked only where the level may join by width at all.
         const bool widthJoins = level.evidence && level.column >= kMinWrapColumn;
-        const std::uint64_t handWrappedDepths = widthJoins ? depthsWrappedByHand(level) : 0;
+        const DepthFacts depths = widthJoins ? readDepths(level) : DepthFacts{};
         // The least fill limit the author's breaks kept so far in the
         // paragraph show (fillLimitShownBy). Not in an afresh pass: there the
         // breaks kept are most often the sender's wraps still to undo.
@@ -782,7 +782,8 @@ private:
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
                  handWrappedParagraphKeepsItsEnd(paragraph, x) ||
                  uncutParagraphKeepsItsEndAfterAComma(paragraph, x) ||
-                 wrappedByHandAtItsDepth(handWrappedDepths, a)))
+                 wrappedByHandAtItsDepth(depths.wrappedByHand, a) ||
+                 (level.twoWitnesses && depthHidesTheColumn(level, depths.showsTheColumn, x))))
                 decision = keepApart();
             if (widthJoins) {
                 const Unit &into = units[kept - 1];
@@ -841,29 +842,45 @@ private:
         return widest;
     }
 
-    // The depths whose author wrapped some line by hand at the level's
-    // column (showsWrappingByHandAtItsDepth), anywhere in the letter: one
-    // sweep before the pass, as a break after a paragraph tells of the
-    // paragraphs before it too.
-    // A break over the width cap that the pass undoes as a mailer's cut of
-    // a line typed long (longLineCutAtTheColumn) shows no hand at work.
-    std::uint64_t depthsWrappedByHand(const Level &level) const
+    // What the breaks at the level's column show of each depth (bit d: the
+    // depth d, below 64), anywhere in the letter: one sweep before the pass,
+    // as a break after a paragraph tells of the paragraphs before it too.
+    struct DepthFacts {
+        // Its author wrapped some line by hand at the column
+        // (showsWrappingByHandAtItsDepth).
+        std::uint64_t wrappedByHand = 0;
+        // Two of its breaks or more witness the column, one of them inside
+        // a paragraph (it does not take the paragraph's last line).
+        std::uint64_t showsTheColumn = 0;
+    };
+
+    DepthFacts readDepths(const Level &level) const
     {
-        std::uint64_t depths = 0;
-        for (std::size_t i = 1; i < units_.size(); ++i) {
-            const Unit &a = units_[i - 1];
-            const Unit &b = units_[i];
-            if (!showsWrappingByHandAtItsDepth(level, a, b)) continue;
-            if (level.twoWitnesses &&
-                longLineCutAtTheColumn(
-                    level,
-                    Boundary{i >= 2 && !followsUnitlessLines(a) ? &units_[i - 2] : nullptr, a, b, nullptr}))
-                continue;
-            depths |= depthBit(b);
-            // Once every depth the letter has is found, the rest can add none.
-            if (depths == depthsPresent_) break;
-        }
-        return depths;
+        DepthFacts found;
+        std::uint64_t witnessedOnce = 0;
+        std::uint64_t witnessedTwice = 0;
+        std::uint64_t witnessedInsideAParagraph = 0;
+        // Both facts ask for a full line first.
+        const auto fullPair = [&](const Unit &a, const Unit &b) {
+            return !((a.flags | b.flags) & kBlank) && a.depth < 64 && isFull(a, b, level.column);
+        };
+        forEachBoundary(fullPair, [&](const Boundary &x) {
+            const std::uint64_t depth = std::uint64_t{1} << x.a.depth;
+            // A break over the width cap that the pass undoes as a mailer's
+            // cut of a line typed long shows no hand at work.
+            if (showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
+                !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
+                found.wrappedByHand |= depth;
+            // Asked only where the pass refuses a join by it.
+            if (level.twoWitnesses && witnessesTheColumn(letterFacts_, level, x)) {
+                witnessedTwice |= witnessedOnce & depth;
+                witnessedOnce |= depth;
+                if (!takesAParagraphsLastLine(x)) witnessedInsideAParagraph |= depth;
+            }
+            return true;
+        });
+        found.showsTheColumn = witnessedTwice & witnessedInsideAParagraph;
+        return found;
     }
 
     // Reads the breaks of the paragraph that the break x, before unit i,

@@ -621,11 +621,15 @@ inline bool endsItsParagraph(const Boundary &x)
 // Whether b ends a sentence, or is the last line of its paragraph, after a
 // line that does not end inside a word (after an ideograph, where typists
 // seldom stop) nor inside a URL: where an author's short last line stands.
+// An ideograph before a Latin word or a number is no such end where the
+// text spaces Latin from ideographs: the author typed a space there.
 // A short line that ends no sentence and has more of the paragraph after it
 // is a mailer's tail.
 inline bool takesAParagraphsLastLine(const Boundary &x)
 {
-    if (x.a.flags & (kLastIdeograph | kEndsUrl)) return false;
+    const bool cut = (x.a.flags & kLastIdeograph) &&
+                     (!(x.b.flags & kFirstAlphanumeric) || writesLatinAgainstIdeographs(x.a, x.b));
+    if (cut || (x.a.flags & kEndsUrl)) return false;
     return (x.b.flags & kEndsSentence) || endsItsParagraph(x);
 }
 
@@ -750,16 +754,43 @@ inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Uni
     return a.depth < 64 && ((depthsWrappedByHand >> a.depth) & 1) != 0;
 }
 
+// A mailer that wrapped an author's text at its column broke more than one
+// line of it, and some inside a paragraph, where the line after the break
+// goes on; an author who wraps by hand at about that width leaves now and
+// then a line that happens to be full at it, over the short end of their
+// paragraph, and in a letter of short paragraphs, nothing else. So where
+// the level's column rests on two witnesses, a width join that would take
+// a paragraph's last line (takesAParagraphsLastLine) is refused unless a's
+// depth shows the column itself (bit d of `depthsShowingTheColumn`: two
+// breaks at depth d witness it, one of them inside a paragraph). Not where
+// the wrapper marked the break as its own: after a soft line's space, or
+// with the line's indentation copied onto the next; nor at the tail of an
+// attribution, nor onto a line one marker deeper, which a wrapper that
+// shortens the prefix leaves.
+inline bool depthHidesTheColumn(const Level &level, std::uint64_t depthsShowingTheColumn, const Boundary &x)
+{
+    const Unit &a = x.a;
+    if (x.b.depth != a.depth || isSoft(a) || (x.b.flags & kEndsQuoteHeader) ||
+        readsWithoutCopiedIndentation(level, x))
+        return false;
+    return a.depth >= 64 || ((depthsShowingTheColumn >> a.depth) & 1) == 0;
+}
+
 // One witness is enough when it shows the cut itself: it ends in an
 // ideograph, where typists seldom stop; its Latin goes on in lower case or
 // digits on the next line; or the next line is only the "wrote:" of a
-// quote header. But a paragraph's last line that goes on in lower case
-// is as often the end of a paragraph its author wrapped by hand, unless
-// the mailer cuts words wherever the column falls, or marked the break as
-// its own with a soft line's space, or the break cut a URL.
+// quote header. But an ideograph before a Latin word or a number shows
+// nothing where the lines space Latin from ideographs ("改用 Debian 12"):
+// their author breaks a line there by hand as at any space. And a
+// paragraph's last line that goes on in lower case is as often the end of
+// a paragraph its author wrapped by hand, unless the mailer cuts words
+// wherever the column falls, or marked the break as its own with a soft
+// line's space, or the break cut a URL.
 inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
-    if (x.a.flags & kLastIdeograph) return true;
+    if ((x.a.flags & kLastIdeograph) &&
+        (!(x.b.flags & kFirstAlphanumeric) || writesLatinAgainstIdeographs(x.a, x.b)))
+        return true;
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
         (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
         (letter.characterCutting || isSoft(x.a) || (x.a.flags & kEndsUrl) || !(x.b.flags & kFirstLowercase) ||

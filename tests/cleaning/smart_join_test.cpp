@@ -346,6 +346,36 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
          "若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，到家已經快半夜了。"},
+        {"the one line at its depth full at a column other depths show keeps its paragraph's end",
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。|> >|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處|> > 理。",
+         "The workshop starts at nine, and lunch will be served in the|lobby.||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
+        {"... also where it ends in an ideograph before a Latin word the text spaces off",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|> Debian 12 了。|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。|> >|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處|> > 理。",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|Debian 12 了。||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
+        {"... and so do two such paragraphs, where none of the depth's breaks falls inside one",
+         "> Could you check with the factory whether the end of March is|> still realistic?|>|"
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。|> >|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處|> > 理。",
+         "Could you check with the factory whether the end of March is|still realistic?||"
+         "The workshop starts at nine, and lunch will be served in the|lobby.||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司來處理。"},
+        {"... but where another break at its depth shows the column too, the end was a mailer's tail",
+         "> 這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知|> 大家。|>|"
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|>|"
+         "> > 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> > 定後另行通知。",
+         "這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知大家。||"
+         "The workshop starts at nine, and lunch will be served in the lobby.||"
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。"},
         {"a typed line a deeper pass rebuilt keeps its paragraph's short last line",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> > I have gone through it with the team and we are happy with|> most of|> > the changes.",
@@ -418,7 +448,9 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "  Please let me know if anything is unclear. We will also need the updated list.|"
          "  Could you check with the factory and the shop whether the end of March works?"},
         {"a Latin word moved down gets back its space from the ideograph before it",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|"
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel 整理。",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用 Excel 整理。"},
         {"... but none where the lines write Latin right against ideographs",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel整理成PDF檔。",
@@ -586,6 +618,13 @@ TEST(SmartJoin, LeavesLettersNoMailerWrappedAsTyped)
          "> Best regards,",
          "Hi Tom,||I have gone through it with the team and we are happy with most of the|changes.||Best "
          "regards,"},
+        {"a lone full line that ends in an ideograph before a Latin word shows no mailer's cut",
+         "> 新進同仁的座位安排在靠窗那一排，電腦和電話都已經準備好了。|"
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|> Debian 12 了。|"
+         "> 小狗昨天去打預防針，醫生說牠有點太胖，要控制飯量。",
+         "新進同仁的座位安排在靠窗那一排，電腦和電話都已經準備好了。|"
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|Debian 12 了。|"
+         "小狗昨天去打預防針，醫生說牠有點太胖，要控制飯量。"},
         {"a sentence with a wide gap is no table",
          "> 這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|> 有問題可以打給我",
          "這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|有問題可以打給我"},

@@ -40,21 +40,21 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.981,   // today 98.58 % restored
-                                                       0.0014}; // today 0.121 %
+                                                       0.981,   // today 98.65 % restored
+                                                       0.0008}; // today 0.069 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.980,   // today 98.51 %
-                                                        0.0006}; // today 0.049 %
+                                                        0.980,   // today 98.54 %
+                                                        0.0002}; // today 0.016 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.964,   // today 96.93 %
-                                         0.0010}; // today 0.085 %
+                                         0.964,   // today 96.90 %
+                                         0.0008}; // today 0.068 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.980,   // today 98.48 %
-                                              0.0014}; // today 0.119 %
+                                              0.980,   // today 98.52 %
+                                              0.0006}; // today 0.051 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.984,   // today 98.92 %
-                                                0.0019}; // today 0.159 %
+                                                0.984,   // today 98.96 %
+                                                0.0015}; // today 0.124 %
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
                                                0.885,   // today 88.95 %
                                                0.0005}; // today 0.021 %
