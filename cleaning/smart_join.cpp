@@ -860,23 +860,34 @@ private:
         std::uint64_t witnessedOnce = 0;
         std::uint64_t witnessedTwice = 0;
         std::uint64_t witnessedInsideAParagraph = 0;
+        // A depth whose facts are both known needs no more asking: in a
+        // letter wrapped throughout, that is soon every depth.
+        const auto settled = [&] {
+            const std::uint64_t showsTheColumn =
+                level.twoWitnesses ? witnessedTwice & witnessedInsideAParagraph : ~0ull;
+            return found.wrappedByHand & showsTheColumn;
+        };
+        std::uint64_t known = 0;
         // Both facts ask for a full line first.
         const auto fullPair = [&](const Unit &a, const Unit &b) {
-            return !((a.flags | b.flags) & kBlank) && a.depth < 64 && isFull(a, b, level.column);
+            return !((a.flags | b.flags) & kBlank) && a.depth < 64 && !((known >> a.depth) & 1) &&
+                   isFull(a, b, level.column);
         };
         forEachBoundary(fullPair, [&](const Boundary &x) {
             const std::uint64_t depth = std::uint64_t{1} << x.a.depth;
             // A break over the width cap that the pass undoes as a mailer's
             // cut of a line typed long shows no hand at work.
-            if (showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
+            if (!(found.wrappedByHand & depth) && showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
                 !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
                 found.wrappedByHand |= depth;
             // Asked only where the pass refuses a join by it.
-            if (level.twoWitnesses && witnessesTheColumn(letterFacts_, level, x)) {
+            if (level.twoWitnesses && !(witnessedTwice & witnessedInsideAParagraph & depth) &&
+                witnessesTheColumn(letterFacts_, level, x)) {
                 witnessedTwice |= witnessedOnce & depth;
                 witnessedOnce |= depth;
                 if (!takesAParagraphsLastLine(x)) witnessedInsideAParagraph |= depth;
             }
+            known = settled();
             return true;
         });
         found.showsTheColumn = witnessedTwice & witnessedInsideAParagraph;
