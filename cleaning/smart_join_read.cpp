@@ -649,11 +649,17 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         u.firstLine = static_cast<std::uint32_t>(line);
         u.prefixWidth = saturated<std::uint8_t>(prefix.width);
         u.depth = saturated<std::uint8_t>(prefix.depth);
-        readBody(u, body);
+        // A line with nothing after its quote prefix, a blank line between
+        // paragraphs, has no fact but that: it is not read.
+        const bool empty = body.empty();
+        if (empty)
+            u.flags = kBlank;
+        else
+            readBody(u, body);
         // Depths past the record's range cannot be compared: such a line
         // neither joins nor takes a join.
         if (prefix.depth >= kMaxDepth) u.flags |= kStartsBlock | kTable;
-        if (!readIdeographEnd(u, body) && !readIdeographAndPunctuationEnd(u, body))
+        if (!empty && !readIdeographEnd(u, body) && !readIdeographAndPunctuationEnd(u, body))
             readEnd(u, BackwardText(letter, line, start + prefix.length, end));
         if (prefix.depth > 0) {
             // A quoted line that starts with closing punctuation, or
