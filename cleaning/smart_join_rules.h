@@ -486,6 +486,28 @@ inline bool fitsARebuiltLine(const Boundary &x)
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
 }
 
+// A text wrapped twice, first at a wider column, then at a narrower one:
+// the narrower wrap leaves the wider one's line as a full line and a short
+// tail, and where the full line happens to end a sentence, that tail is a
+// clause that ends in "，" with the paragraph going on, wider, right after
+// it. An author does not stop a line after so short a clause to go on in a
+// long one (a poem's lines, short one after another, are left alone): the
+// tail goes back onto its line, and the wider column's pass then joins the
+// rest.
+inline Verdict clauseTailAfterAFullSentence(const Decision &join, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const Unit *c = x.after;
+    if (!(a.flags & kEndsSentence) || b.depth != a.depth || c == nullptr || (c->flags & kBlank) ||
+        c->depth != b.depth)
+        return kUndecided;
+    const bool clauseTail =
+        (b.flags & kLastComma) && (b.flags & kLastCjk) && trimmedWidth(b) <= kMaxFragmentWidth;
+    if (clauseTail && trimmedWidth(*c) > kMaxFragmentWidth && fitsARebuiltLine(x)) return join;
+    return kUndecided;
+}
+
 // A break a mailer made inside a paragraph typed as one line: the line
 // reached the column (no further than punctuation may hang past it) and
 // the break falls between two Chinese characters, after an ideograph,

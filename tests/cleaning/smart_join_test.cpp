@@ -472,6 +472,20 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
          "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。|謝謝！"},
+        {"a text wrapped twice leaves a clause's tail under a full line that ends a sentence",
+         "> > 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> > 大家。|"
+         "> > 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> > 若有任何疑問，|"
+         "> > 歡迎隨時與我聯絡。社區管委會決定下個月起調整管理費，每坪|> > 增加五元。我用 Excel|"
+         "> > 把這三年的數據整理成圖表，看起來第二季的成長最明顯。",
+         "下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給大家。|"
+         "手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。若有任何疑問，|"
+         "歡迎隨時與我聯絡。社區管委會決定下個月起調整管理費，每坪增加五元。我用 Excel|"
+         "把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
+        {"... but a poem's short lines under such a line are the author's",
+         "> 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> 大家。|"
+         "> 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> 山路彎彎雲自閒，|> 溪水潺潺過竹林。",
+         "下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給大家。|"
+         "手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|山路彎彎雲自閒，|溪水潺潺過竹林。"},
         {"an author's own attribution right under the end of their sentence",
          "> Thanks for the revised schedule. The workshop starts at nine, and lunch will be|"
          "> served in the meeting room on the third floor next to the lift.|> Bob wrote:|"
