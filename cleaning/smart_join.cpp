@@ -516,13 +516,18 @@ private:
             return level;
         }
         // The widest line may be one an earlier pass rebuilt: then the next
-        // widest may be this level's column.
-        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
+        // widest may be this level's column. A lone witness at a width that
+        // only rebuilt lines reach, even one that shows its cut, gives way to
+        // two at the next width that cut a phrase: the lone one is most often
+        // a line that happens to be full at a rebuilt line's width.
+        if (found.count < 2 && evidence_.widestOnlyRebuilt()) {
             const std::int64_t next = evidence_.nextWidestBelow(level.column);
             if (next >= kMinWrapColumn) {
                 const Level narrower = atColumn(pass, next, onlyDepth);
                 const Witnesses atNext = witnesses(narrower);
-                if (atNext.enough()) {
+                const bool holds = found.enough() ? atNext.count >= 2 && phraseCutsAtTheColumn(narrower) >= 2
+                                                  : atNext.enough();
+                if (holds) {
                     level = narrower;
                     found = atNext;
                 }
@@ -531,7 +536,7 @@ private:
         // Every line as wide as that was rebuilt too: the widest line no pass
         // rebuilt may be this level's column, where two lines break at it
         // inside a phrase.
-        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
+        if (found.count < 2 && evidence_.widestOnlyRebuilt()) {
             const std::int64_t typed = widestNotRebuilt(pass, onlyDepth);
             if (typed >= kMinWrapColumn && typed < level.column) {
                 const Level narrower = atColumn(pass, typed, onlyDepth);

@@ -472,6 +472,21 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
          "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。|謝謝！"},
+        {"a deeper level's column below a rebuilt line that one line alone is full at",
+         "> 在 2024年3月20日 下午2:22，周佩君 <peichun@example.com.tw> 寫|> 道：|"
+         "> > > 本週五是小林在公司的最後一天，中午大家一起吃個飯幫他送|> > > 行。|> > >|"
+         "> > > We will also need the updated price list before our|> > > meeting next|"
+         "> > > Tuesday. Could you check with the factory whether the|> > > end|> > > of|"
+         "> > > March is still realistic? The only open point is the|> > > delivery|> > > date.|> >|"
+         "> > 明天早上八點到十點會更新 email 伺服器，這段時間可能收不|> > 到信。|> >|"
+         "> > 停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在|> > 地下二樓。",
+         "在 2024年3月20日 下午2:22，周佩君 <peichun@example.com.tw> 寫道：|"
+         "本週五是小林在公司的最後一天，中午大家一起吃個飯幫他送行。||"
+         "We will also need the updated price list before our meeting next|"
+         "Tuesday. Could you check with the factory whether the end of|"
+         "March is still realistic? The only open point is the delivery|date.||"
+         "明天早上八點到十點會更新 email 伺服器，這段時間可能收不到信。||"
+         "停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地下二樓。"},
         {"a text wrapped twice leaves a clause's tail under a full line that ends a sentence",
          "> > 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> > 大家。|"
          "> > 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> > 若有任何疑問，|"
