@@ -487,6 +487,18 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "March is still realistic? The only open point is the delivery|date.||"
          "明天早上八點到十點會更新 email 伺服器，這段時間可能收不到信。||"
          "停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地下二樓。"},
+        {"a deeper level's column below a wide typed line, where closing punctuation hangs past it",
+         "> 1、住宿由公司統一安排，房間號碼會在出發前一天用簡訊通知各位同仁|> 2、請自備環保餐具|>|> 王小明 "
+         "寫道：|"
+         "> > 上週寄出的樣品，客戶說顏色比預期的深一點，但整體品質還不錯。|"
+         "> > 老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會|> > 被砍。」|"
+         "> > 我用 Excel 把這三年的數據整理成圖表，看起來第二季的成長最明|> > 顯。|"
+         "> > 停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地|> > 下二樓。",
+         "1、住宿由公司統一安排，房間號碼會在出發前一天用簡訊通知各位同仁|2、請自備環保餐具||王小明 寫道：|"
+         "上週寄出的樣品，客戶說顏色比預期的深一點，但整體品質還不錯。|"
+         "老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|"
+         "我用 Excel 把這三年的數據整理成圖表，看起來第二季的成長最明顯。|"
+         "停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地下二樓。"},
         {"a text wrapped twice leaves a clause's tail under a full line that ends a sentence",
          "> > 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> > 大家。|"
          "> > 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> > 若有任何疑問，|"
