@@ -396,12 +396,16 @@ inline Verdict closingPunctuationContinues(const Decision &join, const Boundary 
 
 // The middle piece a re-wrapping mailer leaves between deeper quoted lines:
 // short, one level up, and between two lines that go on. After a line
-// that ends a sentence it is an answer typed between the quoted lines.
+// that ends a sentence it is an answer typed between the quoted lines,
+// unless it ends in "，": an answer is said whole, but such a piece is the
+// head of the next sentence, which goes on in the deeper line after it.
 inline Verdict middlePieceBetweenDeeperLines(const Decision &join, const Boundary &x)
 {
     const Unit &b = x.b;
+    const bool headOfASentence = (b.flags & kLastComma) && (b.flags & kLastCjk);
     if (b.depth < x.a.depth && x.after != nullptr && !(x.after->flags & kBlank) && x.after->depth > b.depth &&
-        trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence) && !(x.a.flags & kEndsSentence))
+        trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence) &&
+        (!(x.a.flags & kEndsSentence) || headOfASentence))
         return join;
     return kUndecided;
 }
