@@ -492,23 +492,26 @@ inline bool fitsARebuiltLine(const Boundary &x)
 
 // A text wrapped twice, first at a wider column, then at a narrower one:
 // the narrower wrap leaves the wider one's line as a full line and a short
-// tail, and where the full line happens to end a sentence, that tail is a
-// clause that ends in "，" with the paragraph going on, wider, right after
-// it. An author does not stop a line after so short a clause to go on in a
-// long one (a poem's lines, short one after another, are left alone): the
-// tail goes back onto its line, and the wider column's pass then joins the
-// rest.
-inline Verdict clauseTailAfterAFullSentence(const Decision &join, const Boundary &x)
+// tail, and where the full line happens to end a sentence, that tail starts
+// the next one, with the paragraph going on, wider, right after it: a
+// clause that ends in "，", or Latin words whose sentence goes on in lower
+// case. An author does not stop a line after so short a start of a
+// sentence to go on in a long one (a poem's lines, short one after
+// another, are left alone): the tail goes back onto its line, and the
+// wider column's pass then joins the rest.
+inline Verdict sentenceStartLeftUnderAFullSentence(const Decision &join, const Boundary &x)
 {
     const Unit &a = x.a;
     const Unit &b = x.b;
     const Unit *c = x.after;
     if (!(a.flags & kEndsSentence) || b.depth != a.depth || c == nullptr || (c->flags & kBlank) ||
-        c->depth != b.depth)
+        c->depth != b.depth || trimmedWidth(b) > kMaxFragmentWidth || trimmedWidth(*c) <= kMaxFragmentWidth)
         return kUndecided;
-    const bool clauseTail =
-        (b.flags & kLastComma) && (b.flags & kLastCjk) && trimmedWidth(b) <= kMaxFragmentWidth;
-    if (clauseTail && trimmedWidth(*c) > kMaxFragmentWidth && fitsARebuiltLine(x)) return join;
+    const bool clause = (b.flags & kLastComma) && (b.flags & kLastCjk);
+    const bool latinGoesOn = (b.flags & kLastAlphanumeric) && !(b.flags & kLastDigit) &&
+                             b.trailingBlankWidth == 0 && (c->flags & kFirstLowercase) &&
+                             !(c->flags & kStartsWithUrl);
+    if ((clause || latinGoesOn) && fitsARebuiltLine(x)) return join;
     return kUndecided;
 }
 

@@ -522,6 +522,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。若有任何疑問，|"
          "歡迎隨時與我聯絡。社區管委會決定下個月起調整管理費，每坪增加五元。我用 Excel|"
          "把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
+        {"... or the first Latin words of a sentence that goes on in lower case",
+         "> Thanks for sending the revised schedule so quickly.|> Sorry for the late|"
+         "> reply, I was travelling all of last week. The slides|> from yesterday's|"
+         "> talk are attached, together with the recording link.|> Best regards|"
+         "> Tom Chen, Sales Manager, Example Trading Co.",
+         "Thanks for sending the revised schedule so quickly. Sorry for the late|"
+         "reply, I was travelling all of last week. The slides from yesterday's|"
+         "talk are attached, together with the recording link.|Best regards|"
+         "Tom Chen, Sales Manager, Example Trading Co."},
         {"... but a poem's short lines under such a line are the author's",
          "> 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> 大家。|"
          "> 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> 山路彎彎雲自閒，|> 溪水潺潺過竹林。",
