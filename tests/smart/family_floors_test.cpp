@@ -53,7 +53,7 @@ constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily:
                                               0.980,   // today 98.48 %
                                               0.0014}; // today 0.119 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.984,   // today 98.92 %
+                                                0.987,   // today 99.17 %
                                                 0.0019}; // today 0.159 %
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
                                                0.885,   // today 88.95 %
