@@ -391,6 +391,8 @@ private:
         if (const Verdict v = middlePieceBetweenDeeperLines(strong, x)) return *v;
         if (const Verdict v = fullSoftLineContinues(x, strong.glue)) return *v;
         if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
+        if (const Verdict v = sentenceStartLeftUnderAFullSentence({JoinKind::Width, strong.glue}, x))
+            return *v;
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand, but not a
         // line typed longer that a mailer cut into pieces.
@@ -569,13 +571,18 @@ private:
             return level;
         }
         // The widest line may be one an earlier pass rebuilt: then the next
-        // widest may be this level's column.
-        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
+        // widest may be this level's column. A lone witness at a width that
+        // only rebuilt lines reach, even one that shows its cut, gives way to
+        // two at the next width that cut a phrase: the lone one is most often
+        // a line that happens to be full at a rebuilt line's width.
+        if (found.count < 2 && evidence_.widestOnlyRebuilt()) {
             const std::int64_t next = evidence_.nextWidestBelow(level.column);
             if (next >= kMinWrapColumn) {
                 const Level narrower = atColumn(pass, next, onlyDepth);
                 const Witnesses atNext = witnesses(narrower);
-                if (atNext.enough()) {
+                const bool holds = found.enough() ? atNext.count >= 2 && phraseCutsAtTheColumn(narrower) >= 2
+                                                  : atNext.enough();
+                if (holds) {
                     level = narrower;
                     found = atNext;
                 }
@@ -583,14 +590,20 @@ private:
         }
         // Every line as wide as that was rebuilt too: the widest line no pass
         // rebuilt may be this level's column, where two lines break at it
-        // inside a phrase.
-        if (!found.enough() && evidence_.widestOnlyRebuilt()) {
-            const std::int64_t typed = widestNotRebuilt(pass, onlyDepth);
-            if (typed >= kMinWrapColumn && typed < level.column) {
-                const Level narrower = atColumn(pass, typed, onlyDepth);
+        // inside a phrase; or, as kinsoku lets closing punctuation hang past
+        // the column, the widest such line less the punctuation it ends in.
+        if (found.count < 2 && evidence_.widestOnlyRebuilt()) {
+            const TypedWidths typed = widestNotRebuilt(pass, onlyDepth);
+            const std::int64_t hanging = letterFacts_.characterCutting || typed.withoutHanging == typed.widest
+                                             ? -1
+                                             : typed.withoutHanging;
+            for (const std::int64_t column : {typed.widest, hanging}) {
+                if (column < kMinWrapColumn || column >= level.column) continue;
+                const Level narrower = atColumn(pass, column, onlyDepth);
                 if (phraseCutsAtTheColumn(narrower) >= 2) {
                     level = narrower;
                     found = witnesses(narrower);
+                    break;
                 }
             }
         }
@@ -828,18 +841,27 @@ private:
         return measured && !(u.flags & kBlank) && ColumnEvidence::speaksOfTheColumn(u);
     }
 
-    // The widest of the units a pass measures (see levelWidths) that no
-    // earlier pass rebuilt, or -1. Asked only where the widest were all
-    // rebuilt, so it costs a sweep of its own.
-    std::int64_t widestNotRebuilt(std::int64_t pass, std::int64_t onlyDepth) const
-    {
+    // The widths of the units a pass measures (see levelWidths) that no
+    // earlier pass rebuilt: the widest, and the widest less the closing
+    // punctuation at its end (and a trailing blank); -1 where there are none.
+    // Asked only where the widest were all rebuilt, so it costs a sweep of its
+    // own.
+    struct TypedWidths {
         std::int64_t widest = -1;
+        std::int64_t withoutHanging = -1;
+    };
+    TypedWidths widestNotRebuilt(std::int64_t pass, std::int64_t onlyDepth) const
+    {
+        TypedWidths found;
         for (std::size_t i = 0; i < units_.size(); ++i) {
             const Unit &u = units_[i];
             if (!speaksOfTheLevelsColumn(u, pass, onlyDepth) || (u.flags & kRebuilt)) continue;
-            widest = std::max(widest, screenWidth(u));
+            const std::int64_t w = screenWidth(u);
+            found.widest = std::max(found.widest, w);
+            found.withoutHanging = std::max(found.withoutHanging, w - (u.trailingBlankWidth > 0 ? 1 : 0) -
+                                                                      std::int64_t{u.closingTailWidth});
         }
-        return widest;
+        return found;
     }
 
     // What the breaks at the level's column show of each depth (bit d: the

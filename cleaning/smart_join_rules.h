@@ -400,12 +400,16 @@ inline Verdict closingPunctuationContinues(const Decision &join, const Boundary 
 
 // The middle piece a re-wrapping mailer leaves between deeper quoted lines:
 // short, one level up, and between two lines that go on. After a line
-// that ends a sentence it is an answer typed between the quoted lines.
+// that ends a sentence it is an answer typed between the quoted lines,
+// unless it ends in "，": an answer is said whole, but such a piece is the
+// head of the next sentence, which goes on in the deeper line after it.
 inline Verdict middlePieceBetweenDeeperLines(const Decision &join, const Boundary &x)
 {
     const Unit &b = x.b;
+    const bool headOfASentence = (b.flags & kLastComma) && (b.flags & kLastCjk);
     if (b.depth < x.a.depth && x.after != nullptr && !(x.after->flags & kBlank) && x.after->depth > b.depth &&
-        trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence) && !(x.a.flags & kEndsSentence))
+        trimmedWidth(b) <= kMaxFragmentWidth && !(b.flags & kEndsSentence) &&
+        (!(x.a.flags & kEndsSentence) || headOfASentence))
         return join;
     return kUndecided;
 }
@@ -488,6 +492,31 @@ inline bool looksLikeACutWord(const Boundary &x)
 inline bool fitsARebuiltLine(const Boundary &x)
 {
     return trimmedWidth(x.a) + trimmedWidth(x.b) <= kMaxRejoinedWidth;
+}
+
+// A text wrapped twice, first at a wider column, then at a narrower one:
+// the narrower wrap leaves the wider one's line as a full line and a short
+// tail, and where the full line happens to end a sentence, that tail starts
+// the next one, with the paragraph going on, wider, right after it: a
+// clause that ends in "，", or Latin words whose sentence goes on in lower
+// case. An author does not stop a line after so short a start of a
+// sentence to go on in a long one (a poem's lines, short one after
+// another, are left alone): the tail goes back onto its line, and the
+// wider column's pass then joins the rest.
+inline Verdict sentenceStartLeftUnderAFullSentence(const Decision &join, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const Unit *c = x.after;
+    if (!(a.flags & kEndsSentence) || b.depth != a.depth || c == nullptr || (c->flags & kBlank) ||
+        c->depth != b.depth || trimmedWidth(b) > kMaxFragmentWidth || trimmedWidth(*c) <= kMaxFragmentWidth)
+        return kUndecided;
+    const bool clause = (b.flags & kLastComma) && (b.flags & kLastCjk);
+    const bool latinGoesOn = (b.flags & kLastAlphanumeric) && !(b.flags & kLastDigit) &&
+                             b.trailingBlankWidth == 0 && (c->flags & kFirstLowercase) &&
+                             !(c->flags & kStartsWithUrl);
+    if ((clause || latinGoesOn) && fitsARebuiltLine(x)) return join;
+    return kUndecided;
 }
 
 // A line that reached the column (no further than punctuation may hang

@@ -555,6 +555,70 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
          "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。|謝謝！"},
+        {"a deeper level's column below a rebuilt line that one line alone is full at",
+         "> 在 2024年3月20日 下午2:22，周佩君 <peichun@example.com.tw> 寫|> 道：|"
+         "> > > 本週五是小林在公司的最後一天，中午大家一起吃個飯幫他送|> > > 行。|> > >|"
+         "> > > We will also need the updated price list before our|> > > meeting next|"
+         "> > > Tuesday. Could you check with the factory whether the|> > > end|> > > of|"
+         "> > > March is still realistic? The only open point is the|> > > delivery|> > > date.|> >|"
+         "> > 明天早上八點到十點會更新 email 伺服器，這段時間可能收不|> > 到信。|> >|"
+         "> > 停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在|> > 地下二樓。",
+         "在 2024年3月20日 下午2:22，周佩君 <peichun@example.com.tw> 寫道：|"
+         "本週五是小林在公司的最後一天，中午大家一起吃個飯幫他送行。||"
+         "We will also need the updated price list before our meeting next|"
+         "Tuesday. Could you check with the factory whether the end of|"
+         "March is still realistic? The only open point is the delivery|date.||"
+         "明天早上八點到十點會更新 email 伺服器，這段時間可能收不到信。||"
+         "停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地下二樓。"},
+        {"a deeper level's column below a wide typed line, where closing punctuation hangs past it",
+         "> 1、住宿由公司統一安排，房間號碼會在出發前一天用簡訊通知各位同仁|> 2、請自備環保餐具|>|> 王小明 "
+         "寫道：|"
+         "> > 上週寄出的樣品，客戶說顏色比預期的深一點，但整體品質還不錯。|"
+         "> > 老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會|> > 被砍。」|"
+         "> > 我用 Excel 把這三年的數據整理成圖表，看起來第二季的成長最明|> > 顯。|"
+         "> > 停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地|> > 下二樓。",
+         "1、住宿由公司統一安排，房間號碼會在出發前一天用簡訊通知各位同仁|2、請自備環保餐具||王小明 寫道：|"
+         "上週寄出的樣品，客戶說顏色比預期的深一點，但整體品質還不錯。|"
+         "老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|"
+         "我用 Excel 把這三年的數據整理成圖表，看起來第二季的成長最明顯。|"
+         "停車場的重新劃線工程從本週五晚上開始，週末請不要把車停在地下二樓。"},
+        {"a middle piece one marker up that ends in a comma, under a quoted line that ends a sentence",
+         "> 李大華 寫道：|>> 黃小姐，您好|>> 對方的窗口換人了，新的聯絡人是陳小姐，她的分機是 215。|"
+         "> 分組名單已經公布了，|>> 我們這組有五個人，下週一中午在圖書館討論。我用 Excel|"
+         ">> 把這三年的數據整理成圖表，看起來第二季的成長最明顯。|>>|"
+         ">> 我想了很久，還是決定接下這份工作——雖然要搬家，但機|> 會難得。|"
+         ">> 運動會當天早上七點半集合，請穿運動服並自備水壺。我用|> Excel|"
+         ">> 把這三年的數據整理成圖表，看起來第二季的成長最明顯。",
+         "李大華 寫道：|黃小姐，您好|對方的窗口換人了，新的聯絡人是陳小姐，她的分機是 "
+         "215。分組名單已經公布了，|"
+         "我們這組有五個人，下週一中午在圖書館討論。我用 "
+         "Excel|把這三年的數據整理成圖表，看起來第二季的成長最明顯。||"
+         "我想了很久，還是決定接下這份工作——雖然要搬家，但機會難得。|"
+         "運動會當天早上七點半集合，請穿運動服並自備水壺。我用 "
+         "Excel|把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
+        {"a text wrapped twice leaves a clause's tail under a full line that ends a sentence",
+         "> > 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> > 大家。|"
+         "> > 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> > 若有任何疑問，|"
+         "> > 歡迎隨時與我聯絡。社區管委會決定下個月起調整管理費，每坪|> > 增加五元。我用 Excel|"
+         "> > 把這三年的數據整理成圖表，看起來第二季的成長最明顯。",
+         "下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給大家。|"
+         "手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。若有任何疑問，|"
+         "歡迎隨時與我聯絡。社區管委會決定下個月起調整管理費，每坪增加五元。我用 Excel|"
+         "把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
+        {"... or the first Latin words of a sentence that goes on in lower case",
+         "> Thanks for sending the revised schedule so quickly.|> Sorry for the late|"
+         "> reply, I was travelling all of last week. The slides|> from yesterday's|"
+         "> talk are attached, together with the recording link.|> Best regards|"
+         "> Tom Chen, Sales Manager, Example Trading Co.",
+         "Thanks for sending the revised schedule so quickly. Sorry for the late|"
+         "reply, I was travelling all of last week. The slides from yesterday's|"
+         "talk are attached, together with the recording link.|Best regards|"
+         "Tom Chen, Sales Manager, Example Trading Co."},
+        {"... but a poem's short lines under such a line are the author's",
+         "> 下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給|> 大家。|"
+         "> 手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|> 山路彎彎雲自閒，|> 溪水潺潺過竹林。",
+         "下個月的讀書會要讀的是一本關於城市散步的書，書名我再傳給大家。|"
+         "手機版的 App 目前只支援 Android，iOS 版預計明年三月推出。|山路彎彎雲自閒，|溪水潺潺過竹林。"},
         {"an author's own attribution right under the end of their sentence",
          "> Thanks for the revised schedule. The workshop starts at nine, and lunch will be|"
          "> served in the meeting room on the third floor next to the lift.|> Bob wrote:|"

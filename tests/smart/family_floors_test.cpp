@@ -53,8 +53,8 @@ constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily:
                                               0.980,   // today 98.52 %
                                               0.0006}; // today 0.051 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.984,   // today 98.96 %
-                                                0.0015}; // today 0.124 %
+                                                0.987,   // today 99.24 %
+                                                0.0013}; // today 0.106 %
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
                                                0.885,   // today 88.95 %
                                                0.0005}; // today 0.021 %
