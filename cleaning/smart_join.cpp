@@ -263,7 +263,7 @@ private:
         std::int64_t unitlessLines = 0;
         // The length of each line of the rebuilt letter, where the writing
         // noted them.
-        const std::uint32_t *outputLineLengths = nullptr;
+        const std::uint8_t *outputLineLengths = nullptr;
     };
 
     bool readOwnOutput(const Rebuilt &rebuilt)
@@ -288,7 +288,7 @@ private:
         // The end of the output line `outputLine`, which starts at `start`:
         // as the writing noted it, or else looked for.
         const auto lineEnd = [&](std::size_t outputLine) {
-            const std::uint32_t *lengths = rebuilt.outputLineLengths;
+            const std::uint8_t *lengths = rebuilt.outputLineLengths;
             if (lengths != nullptr && lengths[outputLine] != kLineLengthUnknown)
                 return start + lengths[outputLine];
             const std::size_t lineBreak = findLineBreak(text_, start);
@@ -1204,12 +1204,12 @@ private:
     // The length of each line of the letter it last rebuilt (see
     // writeRebuiltLetter), for reading that letter again; known only where
     // the last letter was written.
-    std::vector<std::uint32_t> outputLineLengths_;
+    std::vector<std::uint8_t> outputLineLengths_;
     bool outputLineLengthsKnown_ = false;
     // The same of the letter it reads now, where that is its own output.
-    std::vector<std::uint32_t> letterLineLengths_;
+    std::vector<std::uint8_t> letterLineLengths_;
     bool letterLineLengthsKnown_ = false;
-    const std::uint32_t *letterLineLengths() const
+    const std::uint8_t *letterLineLengths() const
     {
         return letterLineLengthsKnown_ ? letterLineLengths_.data() : nullptr;
     }

@@ -48,7 +48,7 @@ public:
     // to the output line's first input line, from `firstOutputLine` on; with
     // `lengths`, lengths[outputLine] to its length.
     std::size_t writeUnits(std::size_t from, std::size_t to, char *out, std::int64_t *map,
-                           std::size_t firstOutputLine, std::uint32_t *lengths) const
+                           std::size_t firstOutputLine, std::uint8_t *lengths) const
     {
         const std::span<const Unit> units = rebuilt_.units;
         const std::uint8_t *glue = rebuilt_.letter.glue;
@@ -63,7 +63,7 @@ public:
         const auto noteLength = [&](std::size_t line, std::size_t length) {
             if (lengths != nullptr)
                 lengths[line] =
-                    length < kLineLengthUnknown ? static_cast<std::uint32_t>(length) : kLineLengthUnknown;
+                    length < kLineLengthUnknown ? static_cast<std::uint8_t>(length) : kLineLengthUnknown;
         };
         // Unitless lines that go out as they came, each with the CR LF
         // before it, are moved a run at a time: input [runFrom, runTo) to
@@ -170,7 +170,7 @@ private:
     // that is known, or else looked for.
     std::size_t endOfLine(std::int64_t line, std::size_t start) const
     {
-        const std::uint32_t *lengths = rebuilt_.lineLengths;
+        const std::uint8_t *lengths = rebuilt_.lineLengths;
         if (lengths != nullptr && lengths[line] != kLineLengthUnknown) return start + lengths[line];
         return findLineBreak(text_, start);
     }
@@ -182,7 +182,7 @@ private:
 } // namespace
 
 std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter, std::int64_t *map,
-                               LineMap how, std::uint32_t *lineLengths)
+                               LineMap how, std::uint8_t *lineLengths)
 {
     const Writer writer(rebuilt);
     const std::span<const Unit> units = rebuilt.units;

@@ -11,8 +11,10 @@
 // joins say, less their quote prefixes and trailing blanks.
 namespace lintara::smartjoin {
 
-// A line length not kept, as it does not fit.
-inline constexpr std::uint32_t kLineLengthUnknown = 0xFFFFFFFF;
+// A line length not kept, as it does not fit. A byte a line is enough for
+// most lines (a rebuilt line is at most 80 columns wide) and keeps a letter
+// of millions of short lines within its memory.
+inline constexpr std::uint8_t kLineLengthUnknown = 0xFF;
 
 // What the rebuilt letter is written from: the letter as it was read, its
 // units after the passes, and what the reading found of its lines.
@@ -29,7 +31,7 @@ struct RebuiltUnits {
     std::size_t pieces = 1;
     // The length of each of the letter's lines (kLineLengthUnknown where it
     // did not fit), where known: smart joining's own output read again.
-    const std::uint32_t *lineLengths = nullptr;
+    const std::uint8_t *lineLengths = nullptr;
 };
 
 // How the writing fills the map of output lines to input lines.
@@ -54,6 +56,6 @@ enum class LineMap {
 // does not fit: the rebuilt letter can then be read again without looking
 // for its line breaks.
 std::string writeRebuiltLetter(const RebuiltUnits &rebuilt, std::string &letter, std::int64_t *map,
-                               LineMap how, std::uint32_t *lineLengths = nullptr);
+                               LineMap how, std::uint8_t *lineLengths = nullptr);
 
 } // namespace lintara::smartjoin
