@@ -178,11 +178,16 @@ private:
         glue_.assign(lines, kGlueDirect);
         prefixLength_.resize(lines);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
+        // The writing goes over the lines of each join again: their lengths,
+        // noted now, spare it looking for their ends.
+        letterLineLengths_.resize(lines);
         std::vector<PieceFacts> found(pieces.size());
         runInParallel(pieces.size(), [&](std::size_t k) {
-            found[k] = readLines(letter_, pieces[k], units_.data() + pieces[k].firstLine,
-                                 prefixLength_.data(), keepEveryLine_ ? nullptr : glue_.data());
+            found[k] =
+                readLines(letter_, pieces[k], units_.data() + pieces[k].firstLine, prefixLength_.data(),
+                          keepEveryLine_ ? nullptr : glue_.data(), letterLineLengths_.data());
         });
+        letterLineLengthsKnown_ = true;
 
         int longSoftLines = 0;
         bool sawQuotedLine = false;

@@ -1,6 +1,7 @@
 #include "cleaning/smart_join_read.h"
 
 #include "cleaning/line_breaks.h"
+#include "cleaning/smart_join_write.h"
 #include "cleaning/utf8.h"
 
 #include <algorithm>
@@ -617,7 +618,7 @@ bool followsWithoutJoin(const Unit &u, const Unit &next)
 } // namespace
 
 PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength,
-                     std::uint8_t *glue)
+                     std::uint8_t *glue, std::uint8_t *lineLengths)
 {
     PieceFacts facts;
     // Each unit is settled when the next line has been read: a line that
@@ -640,6 +641,10 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         const std::size_t lineBreak = findLineBreak(letter.text, start);
         const std::size_t end = lineBreak == std::string_view::npos ? letter.text.size() : lineBreak;
         const std::string_view whole = letter.text.substr(start, end - start);
+        if (lineLengths != nullptr)
+            lineLengths[static_cast<std::size_t>(line)] = whole.size() < kLineLengthUnknown
+                                                              ? static_cast<std::uint8_t>(whole.size())
+                                                              : kLineLengthUnknown;
         const QuotePrefix prefix = parseQuotePrefix(whole, *letter.marker);
         prefixLength[static_cast<std::size_t>(line)] =
             prefix.length < kPrefixReadAgain ? static_cast<std::uint8_t>(prefix.length) : kPrefixReadAgain;

@@ -44,10 +44,12 @@ inline constexpr std::int64_t kLinesBeforeAnUnjoinableLine = kMaxRejoinedWidth +
 // notes its quote prefix's length, prefixLength[line]. With `glue`, a line that
 // nothing can join gets no unit but the mark kGlueUnitless in glue[line]
 // instead: a letter of millions of short lines then needs no record of
-// each. Touches nothing else, so that the pieces of a large letter can be
-// read on threads of their own.
+// each. With `lineLengths`, notes each line's length in bytes there
+// (kLineLengthUnknown where it does not fit), so that the writing need not
+// look for the line breaks again. Touches nothing else, so that the pieces
+// of a large letter can be read on threads of their own.
 PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength,
-                     std::uint8_t *glue = nullptr);
+                     std::uint8_t *glue = nullptr, std::uint8_t *lineLengths = nullptr);
 
 // Reads the end facts of `u` again, whose last line is `lastLine`, ending at
 // `lastEnd` (its CR LF, or the letter's end): the end of a joined text may
