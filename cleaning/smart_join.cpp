@@ -178,11 +178,16 @@ private:
         glue_.assign(lines, kGlueDirect);
         prefixLength_.resize(lines);
         letter_ = Letter{text_, &marker_, glue_.data(), prefixLength_.data()};
+        // The writing goes over the lines of each join again: their lengths,
+        // noted now, spare it looking for their ends.
+        letterLineLengths_.resize(lines);
         std::vector<PieceFacts> found(pieces.size());
         runInParallel(pieces.size(), [&](std::size_t k) {
-            found[k] = readLines(letter_, pieces[k], units_.data() + pieces[k].firstLine,
-                                 prefixLength_.data(), keepEveryLine_ ? nullptr : glue_.data());
+            found[k] =
+                readLines(letter_, pieces[k], units_.data() + pieces[k].firstLine, prefixLength_.data(),
+                          keepEveryLine_ ? nullptr : glue_.data(), letterLineLengths_.data());
         });
+        letterLineLengthsKnown_ = true;
 
         int longSoftLines = 0;
         bool sawQuotedLine = false;
@@ -1031,13 +1036,22 @@ private:
     // quote prefix: a line shorter than the marker ends in its first
     // characters, and b brings the rest ("＞" + "：" with the marker "＞：").
     // Read again, such a line would lose its start as a marker.
+    // Inline: nearly every join is ruled out by the width of `into`, before
+    // any text is gathered.
     bool joinReadsAsQuote(const Unit &into, const Unit &b, std::uint8_t glue) const
     {
         const std::string_view marker = marker_.text;
-        // A body longer than this starts as it would alone, and no body
-        // starts with a quote prefix.
-        const std::size_t reach = marker.size() + 3;
-        if (marker.empty() || into.width > 2 * reach) return false;
+        return !marker.empty() && into.width <= 2 * quoteReach() && gluedStartReadsAsQuote(into, b, glue);
+    }
+
+    // A body longer than this starts as it would alone, and no body starts
+    // with a quote prefix.
+    std::size_t quoteReach() const { return marker_.text.size() + 3; }
+
+    // joinReadsAsQuote for a short `into`: the glued start, gathered.
+    bool gluedStartReadsAsQuote(const Unit &into, const Unit &b, std::uint8_t glue) const
+    {
+        const std::size_t reach = quoteReach();
         std::string start;
         std::size_t lineStart = into.lineStart;
         for (std::int64_t line = into.firstLine; line <= std::int64_t{b.firstLine}; ++line) {

@@ -371,7 +371,7 @@ std::string_view trimmedBody(std::string_view body)
 
 } // namespace
 
-bool isSignOff(std::string_view body)
+bool isShortSignOff(std::string_view body)
 {
     using namespace std::string_view_literals;
     // Only a body that starts or ends with a byte of a blank (a space, a

@@ -217,12 +217,24 @@ inline bool isSignatureSeparator(std::string_view body)
     return body.find_first_not_of(" \t", 2) == std::string_view::npos;
 }
 
-// A short closing line of its own: "學生 小明 敬上", "敬祝 安康", "Best
-// regards", "Thanks,".
-bool isSignOff(std::string_view body);
 // Longer than this (blanks at either end aside), a line is more than a
 // closing. No other test of a line's start reads this far into it.
 inline constexpr std::size_t kMaxSignOffBytes = 40;
+
+// isSignOff for a body that is empty or may be short enough once trimmed.
+bool isShortSignOff(std::string_view body);
+
+// A short closing line of its own: "學生 小明 敬上", "敬祝 安康", "Best
+// regards", "Thanks,". Inline: every line is asked, and most are longer
+// than any closing with no blank at either end to trim away.
+inline bool isSignOff(std::string_view body)
+{
+    if (body.size() <= kMaxSignOffBytes) return isShortSignOff(body);
+    const auto blank = [](char b) { return b == ' ' || b == '\t'; };
+    const bool padded =
+        blank(body.front()) || blank(body.back()) || body.starts_with("\u3000") || body.ends_with("\u3000");
+    return padded && isShortSignOff(body);
+}
 
 // "https://…", "http://…", "www.…", in any case.
 bool startsWithUrlWord(std::string_view body);

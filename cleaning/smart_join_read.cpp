@@ -1,6 +1,7 @@
 #include "cleaning/smart_join_read.h"
 
 #include "cleaning/line_breaks.h"
+#include "cleaning/smart_join_write.h"
 #include "cleaning/utf8.h"
 
 #include <algorithm>
@@ -617,7 +618,7 @@ bool followsWithoutJoin(const Unit &u, const Unit &next)
 } // namespace
 
 PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength,
-                     std::uint8_t *glue)
+                     std::uint8_t *glue, std::uint8_t *lineLengths)
 {
     PieceFacts facts;
     // Each unit is settled when the next line has been read: a line that
@@ -640,6 +641,10 @@ PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, 
         const std::size_t lineBreak = findLineBreak(letter.text, start);
         const std::size_t end = lineBreak == std::string_view::npos ? letter.text.size() : lineBreak;
         const std::string_view whole = letter.text.substr(start, end - start);
+        if (lineLengths != nullptr)
+            lineLengths[static_cast<std::size_t>(line)] = whole.size() < kLineLengthUnknown
+                                                              ? static_cast<std::uint8_t>(whole.size())
+                                                              : kLineLengthUnknown;
         const QuotePrefix prefix = parseQuotePrefix(whole, *letter.marker);
         prefixLength[static_cast<std::size_t>(line)] =
             prefix.length < kPrefixReadAgain ? static_cast<std::uint8_t>(prefix.length) : kPrefixReadAgain;
@@ -700,51 +705,6 @@ void readJoinedEnd(const Letter &letter, Unit &u, std::int64_t lastLine, std::si
 {
     const std::size_t lastStart = lineStartBefore(letter.text, u.lineStart, lastEnd);
     readEnd(u, BackwardText(letter, u.lineStart, u.firstLine, lastLine, lastStart, lastEnd));
-}
-
-namespace {
-
-// Whether the three bytes from `at` in `text` (it has them) are a character
-// whatever bytes stand around them: a lead byte of E1..EC or EE..EF (whose
-// second byte may be any continuation byte) and two continuation bytes.
-bool isWholeThreeByteCharacterAt(std::string_view text, std::size_t at)
-{
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data()) + at;
-    return bytes[0] >= 0xE1 && bytes[0] <= 0xEF && bytes[0] != 0xED && utf8::isContinuationByte(bytes[1]) &&
-           utf8::isContinuationByte(bytes[2]);
-}
-
-} // namespace
-
-bool joinKeepsTheRecordsFacts(const Letter &letter, const Unit &into, const Unit &b, std::uint8_t glue)
-{
-    if ((glue & (kGlueSpace | kGlueDropIndent)) || into.trailingBlankWidth > 0 || b.indent > 0 ||
-        (b.flags & (kTable | kOnePipe | kTwoPipes)))
-        return false;
-    const std::uint8_t bPrefix = letter.prefixLength[b.firstLine];
-    if (bPrefix == kPrefixReadAgain) return false;
-    // into's last line ends right before b's line: joins never pass over a
-    // line.
-    const std::size_t intoEnd = b.lineStart - kLineBreak.size();
-    const std::size_t bBody = b.lineStart + bPrefix;
-    if (bBody + 3 > letter.text.size() || !isWholeThreeByteCharacterAt(letter.text, bBody)) return false;
-    if (into.flags & kRebuilt) {
-        // Its first line passed at its first join, and the first character
-        // of its last line at the last: that line's last one must be whole
-        // too.
-        return intoEnd >= into.lineStart + 3 && isWholeThreeByteCharacterAt(letter.text, intoEnd - 3);
-    }
-    const std::uint8_t intoPrefix = letter.prefixLength[into.firstLine];
-    if (intoPrefix == kPrefixReadAgain) return false;
-    const std::size_t intoBody = into.lineStart + intoPrefix;
-    // The tests of a line's start read no further than a closing line's
-    // length past its leading blanks (a blank is at most twice as many bytes
-    // as it is wide), and the first unit ends inside the line.
-    constexpr std::uint8_t kSaturated = 255;
-    return into.leadingBlankWidth < kSaturated && into.firstUnitWidth < kSaturated &&
-           intoEnd >= intoBody + kMaxSignOffBytes + 1 + 2 * std::size_t{into.leadingBlankWidth} &&
-           into.indent == 0 && into.firstUnitWidth < into.width &&
-           isWholeThreeByteCharacterAt(letter.text, intoEnd - 3);
 }
 
 } // namespace lintara::smartjoin

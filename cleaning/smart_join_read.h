@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cleaning/line_breaks.h"
 #include "cleaning/line_chunks.h"
 #include "cleaning/smart_join_column.h"
+#include "cleaning/smart_join_lines.h"
 #include "cleaning/smart_join_unit.h"
+#include "cleaning/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,16 +47,28 @@ inline constexpr std::int64_t kLinesBeforeAnUnjoinableLine = kMaxRejoinedWidth +
 // notes its quote prefix's length, prefixLength[line]. With `glue`, a line that
 // nothing can join gets no unit but the mark kGlueUnitless in glue[line]
 // instead: a letter of millions of short lines then needs no record of
-// each. Touches nothing else, so that the pieces of a large letter can be
-// read on threads of their own.
+// each. With `lineLengths`, notes each line's length in bytes there
+// (kLineLengthUnknown where it does not fit), so that the writing need not
+// look for the line breaks again. Touches nothing else, so that the pieces
+// of a large letter can be read on threads of their own.
 PieceFacts readLines(const Letter &letter, const LineChunk &piece, Unit *units, std::uint8_t *prefixLength,
-                     std::uint8_t *glue = nullptr);
+                     std::uint8_t *glue = nullptr, std::uint8_t *lineLengths = nullptr);
 
 // Reads the end facts of `u` again, whose last line is `lastLine`, ending at
 // `lastEnd` (its CR LF, or the letter's end): the end of a joined text may
 // span its last join ("即可。" + "」" ends a sentence, "寫" + "道：" a quote
 // header).
 void readJoinedEnd(const Letter &letter, Unit &u, std::int64_t lastLine, std::size_t lastEnd);
+
+// Whether the three bytes from `at` in `text` (it has them) are a character
+// whatever bytes stand around them: a lead byte of E1..EC or EE..EF (whose
+// second byte may be any continuation byte) and two continuation bytes.
+inline bool isWholeThreeByteCharacterAt(std::string_view text, std::size_t at)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data()) + at;
+    return bytes[0] >= 0xE1 && bytes[0] <= 0xEF && bytes[0] != 0xED && utf8::isContinuationByte(bytes[1]) &&
+           utf8::isContinuationByte(bytes[2]);
+}
 
 // Whether joining `b` onto `into` with `glue` leaves the joined text with the
 // facts its record comes to have: then smart joining, reading its own output
@@ -63,6 +78,36 @@ void readJoinedEnd(const Letter &letter, Unit &u, std::int64_t lastLine, std::si
 // pipe or box drawing brought in (the facts of the whole text are then
 // those of its parts together), and when the first line is long enough that
 // every test of a line's start reads within it.
-bool joinKeepsTheRecordsFacts(const Letter &letter, const Unit &into, const Unit &b, std::uint8_t glue);
+// Inline: it is asked at every join.
+inline bool joinKeepsTheRecordsFacts(const Letter &letter, const Unit &into, const Unit &b, std::uint8_t glue)
+{
+    if ((glue & (kGlueSpace | kGlueDropIndent)) || into.trailingBlankWidth > 0 || b.indent > 0 ||
+        (b.flags & (kTable | kOnePipe | kTwoPipes)))
+        return false;
+    const std::uint8_t bPrefix = letter.prefixLength[b.firstLine];
+    if (bPrefix == kPrefixReadAgain) return false;
+    // into's last line ends right before b's line: joins never pass over a
+    // line.
+    const std::size_t intoEnd = b.lineStart - kLineBreak.size();
+    const std::size_t bBody = b.lineStart + bPrefix;
+    if (bBody + 3 > letter.text.size() || !isWholeThreeByteCharacterAt(letter.text, bBody)) return false;
+    if (into.flags & kRebuilt) {
+        // Its first line passed at its first join, and the first character
+        // of its last line at the last: that line's last one must be whole
+        // too.
+        return intoEnd >= into.lineStart + 3 && isWholeThreeByteCharacterAt(letter.text, intoEnd - 3);
+    }
+    const std::uint8_t intoPrefix = letter.prefixLength[into.firstLine];
+    if (intoPrefix == kPrefixReadAgain) return false;
+    const std::size_t intoBody = into.lineStart + intoPrefix;
+    // The tests of a line's start read no further than a closing line's
+    // length past its leading blanks (a blank is at most twice as many bytes
+    // as it is wide), and the first unit ends inside the line.
+    constexpr std::uint8_t kSaturated = 255;
+    return into.leadingBlankWidth < kSaturated && into.firstUnitWidth < kSaturated &&
+           intoEnd >= intoBody + kMaxSignOffBytes + 1 + 2 * std::size_t{into.leadingBlankWidth} &&
+           into.indent == 0 && into.firstUnitWidth < into.width &&
+           isWholeThreeByteCharacterAt(letter.text, intoEnd - 3);
+}
 
 } // namespace lintara::smartjoin

@@ -719,6 +719,31 @@ TEST(SmartJoin, CountsEachKindOfJoin)
     EXPECT_EQ(flowed.firstInputLine, (std::vector<std::int64_t>{0, 3}));
 }
 
+// The writing takes the ends of a join's lines from the lengths their
+// reading noted, which a byte holds only up to 254: lines around that
+// length must come out whole all the same.
+TEST(SmartJoin, JoinsFlowedLinesOfAnyLengthWhole)
+{
+    const auto softLine = [](std::size_t bytes, char word) {
+        std::string line = "> ";
+        while (line.size() + 6 < bytes)
+            line += std::string(4, word) + ' ';
+        line += std::string(bytes - line.size() - 1, word) + ' ';
+        return line;
+    };
+    for (const std::size_t bytes : {60, 253, 254, 255, 256, 300}) {
+        const std::string first = softLine(bytes, 'a');
+        const std::string second = softLine(bytes, 'b');
+        const std::string third = softLine(80, 'c');
+        ASSERT_EQ(first.size(), bytes);
+        const SmartJoinResult joined =
+            smartJoin(crlf(first + "|" + second + "|" + third + "|> Hard break here.|> Next line."), ">");
+        EXPECT_EQ(joined.text,
+                  crlf(first.substr(2) + second.substr(2) + third.substr(2) + "Hard break here.|Next line."))
+            << bytes << " bytes";
+    }
+}
+
 TEST(SmartJoin, EmptyAndBreakOnlyLetters)
 {
     const SmartJoinResult empty = smartJoin("", ">");
