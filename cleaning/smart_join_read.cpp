@@ -599,7 +599,10 @@ bool isShortAndPlain(const Unit &u)
     constexpr std::uint64_t kPlainFacts =
         kFirstCjk | kFirstLatin | kFirstDigit | kFirstLatinPunctuation | kFirstUnitIsWord | kFirstLowercase |
         kEndsSentence | kEndsPlain | kLastCjk | kLastLatin | kLastDigit | kLastColon | kLastLatinStop |
-        kLastIdeograph | kLastComma | kFirstIdeograph | kFirstAlphanumeric | kLastAlphanumeric;
+        kLastIdeograph | kLastComma | kFirstIdeograph | kFirstAlphanumeric | kLastAlphanumeric |
+        // Facts asked only of a line that joins or reaches the column: a
+        // lone "字" needs more of its end read only once it is joined.
+        kEndNeedsMore | kLastClauseJustBegun;
     return (u.flags & ~kPlainFacts) == 0 && trimmedWidth(u) >= 1 && screenWidth(u) <= kShortLineWidth &&
            u.trailingSpaces == 0 && u.trailingBlankWidth == 0 && u.leadingBlankWidth == 0 && u.indent == 0 &&
            u.depth < kMaxDepth;
