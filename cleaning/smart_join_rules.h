@@ -528,6 +528,8 @@ inline bool endsAtTheColumnInAnIdeograph(const Level &level, const Unit &u)
            u.trailingBlankWidth == 0;
 }
 
+// The same, ending in "，": a mailer's piece only beside one of its cuts,
+// as an author's line ends so too.
 inline bool endsAtTheColumnInAComma(const Level &level, const Unit &u)
 {
     const std::int64_t width = screenWidth(u);
