@@ -223,6 +223,15 @@ inline Verdict neverAcrossBlankOrBlockEnd(const Level &level, const Boundary &x)
     return kUndecided;
 }
 
+// b is one quote level or more shallower than a, and the line after b is
+// back at a's depth: no author leaves a paragraph's last line so, a mailer
+// that writes a continuation with a shorter prefix does.
+inline bool quoteResumesAfterAStepDown(const Boundary &x)
+{
+    const Unit *c = x.after;
+    return x.b.depth < x.a.depth && c != nullptr && !(c->flags & kBlank) && c->depth == x.a.depth;
+}
+
 // The tail of a quoted line that a wrapper wrote without the prefix (see
 // Level::prefixlessContinuations). Whether b is one: a is full and goes on
 // mid-sentence, and b either is followed by the deeper quote again (or a
@@ -816,7 +825,8 @@ inline bool depthHidesTheColumn(const Level &level, std::uint64_t depthsShowingT
 // paragraph's last line that goes on in lower case is as often the end of
 // a paragraph its author wrapped by hand, unless the mailer cuts words
 // wherever the column falls, or marked the break as its own with a soft
-// line's space, or the break cut a URL.
+// line's space, or the break cut a URL, or the line in lower case stands
+// shallower than its line with the quote back right after it.
 inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
     if ((x.a.flags & kLastIdeograph) &&
@@ -825,7 +835,7 @@ inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
         (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
         (letter.characterCutting || isSoft(x.a) || (x.a.flags & kEndsUrl) || !(x.b.flags & kFirstLowercase) ||
-         !endsItsParagraph(x)))
+         !endsItsParagraph(x) || quoteResumesAfterAStepDown(x)))
         return true;
     return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
 }

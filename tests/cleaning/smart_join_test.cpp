@@ -550,6 +550,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。||"
          "下週三下午兩點在三樓的大會議室開會，請各部門主管準時出席。年終尾牙訂在一月十八日星期五晚上，"
          "地點在市政府旁邊的餐廳。"},
+        {"a lone tail with no prefix that goes on in lower case, with the quote back after it",
+         "> Could you check with the factory whether the end of March|is still|> realistic?|"
+         "> > 「你們到底什麼時候可以交貨？」我的新手機號碼是|> 0912-345-678，|"
+         "> > 這學期的校外教學改到科學博物館，家長同意書請在星期五前|> 繳回。",
+         "Could you check with the factory whether the end of March is still|realistic?|"
+         "「你們到底什麼時候可以交貨？」我的新手機號碼是 0912-345-678，|"
+         "這學期的校外教學改到科學博物館，家長同意書請在星期五前繳回。"},
         {"a wrapper that writes its continuations with no prefix",
          "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
