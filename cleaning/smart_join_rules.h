@@ -247,6 +247,22 @@ inline bool isPrefixlessTail(const Level &level, const Boundary &x)
            screenWidth(x.b) >= level.column - 1;
 }
 
+// A full quoted line that ends a sentence, where the level's wrapper writes
+// its continuations with a shorter prefix (or none), goes on in a tail that
+// begins the line's next sentence: shallower, not ended, with the quote back
+// at the line's depth right after it. An answer typed between quoted lines
+// is said whole; the head of a sentence that stops unfinished right where
+// the quote resumes is the wrapper's.
+inline bool startsTheNextSentenceInATail(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const bool shorterPrefix = (level.shallowerContinuations && b.depth >= 1 && b.depth + 1 == a.depth) ||
+                               isPrefixlessDepth(level, a, b);
+    return shorterPrefix && (a.flags & kEndsSentence) && !(b.flags & (kEndsSentence | kLastLatinStop)) &&
+           quoteResumesAfterAStepDown(x) && isFull(a, b, level.column);
+}
+
 // Where only a wrapper that drops the prefix explains it, a quoted line
 // goes on in one quoted less deeply only as such a tail: in the reply's own
 // text, or, past the first pass, fewer markers than the one less that the
@@ -258,7 +274,8 @@ inline Verdict prefixDropsOnlyInATail(const Level &level, const Boundary &x)
     const bool oneMarkerFewer = level.shallowerContinuations && b.depth >= 1 && b.depth + 1 == a.depth;
     const bool onlyPrefixless =
         (b.depth == 0 && a.depth > 0) || (level.pass >= 2 && b.depth < level.pass && !oneMarkerFewer);
-    if (onlyPrefixless && !isPrefixlessTail(level, x)) return keepApart();
+    if (onlyPrefixless && !isPrefixlessTail(level, x) && !startsTheNextSentenceInATail(level, x))
+        return keepApart();
     return kUndecided;
 }
 
@@ -465,6 +482,13 @@ inline Verdict urlsAreCutOnlyAtTheColumn(const Level &level, const Boundary &x)
     const std::int64_t aWidth = screenWidth(x.a);
     if ((x.a.flags & kEndsUrl) && aWidth < level.column - 1) return keepApart();
     if ((x.b.flags & kStartsWithUrl) && aWidth < level.column - kUrlLineReach) return keepApart();
+    return kUndecided;
+}
+
+// See startsTheNextSentenceInATail: such a tail continues its line.
+inline Verdict nextSentenceInATailContinues(const Decision &join, const Level &level, const Boundary &x)
+{
+    if (startsTheNextSentenceInATail(level, x)) return join;
     return kUndecided;
 }
 
