@@ -682,6 +682,17 @@ inline bool endsItsParagraph(const Boundary &x)
     return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
 }
 
+// b ends the sentence a goes on with, one level up or more, and the quote
+// is back at a's depth right after it: the tail of a quoted line that a
+// wrapper wrote with a shorter prefix. The quoted paragraph goes on past
+// it, so it is no paragraph's last line, as the line after it would make
+// it look. (A tail that stops short of a sentence's end there is as often
+// a line its author broke by hand, whose paragraph may well end in it.)
+inline bool endsTheSentenceInATail(const Boundary &x)
+{
+    return (x.b.flags & kEndsSentence) && quoteResumesAfterAStepDown(x);
+}
+
 // Whether b ends a sentence, or is the last line of its paragraph, after a
 // line that does not end inside a word (after an ideograph, where typists
 // seldom stop) nor inside a URL: where an author's short last line stands.
@@ -693,7 +704,7 @@ inline bool takesAParagraphsLastLine(const Boundary &x)
 {
     const bool cut = (x.a.flags & kLastIdeograph) &&
                      (!(x.b.flags & kFirstAlphanumeric) || writesLatinAgainstIdeographs(x.a, x.b));
-    if (cut || (x.a.flags & kEndsUrl)) return false;
+    if (cut || (x.a.flags & kEndsUrl) || endsTheSentenceInATail(x)) return false;
     return (x.b.flags & kEndsSentence) || endsItsParagraph(x);
 }
 

@@ -562,6 +562,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
          "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。|謝謝！"},
+        {"a tail one marker up that ends the quoted sentence, before the quote goes on",
+         "> > > We will also need the updated price list before|> > our meeting next Tuesday.|"
+         "> > > Could you check with the factory whether the end|"
+         "> > > http://intranet.example.local/hr/leave-request-form.aspx?dept=sales&year=2024",
+         "We will also need the updated price list before our meeting next Tuesday.|"
+         "Could you check with the factory whether the end|"
+         "http://intranet.example.local/hr/leave-request-form.aspx?dept=sales&year=2024"},
         {"a tail with no prefix that starts the next sentence of a full line that ends one",
          "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
          "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。|我用 Excel|"
