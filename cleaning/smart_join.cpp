@@ -398,6 +398,7 @@ private:
         if (const Verdict v = urlsAreCutOnlyAtTheColumn(level, x)) return *v;
         if (const Verdict v = sentenceStartLeftUnderAFullSentence({JoinKind::Width, strong.glue}, x))
             return *v;
+        if (const Verdict v = nextSentenceInATailContinues(strong, level, x)) return *v;
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand, but not a
         // line typed longer that a mailer cut into pieces.

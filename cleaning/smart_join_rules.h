@@ -223,6 +223,15 @@ inline Verdict neverAcrossBlankOrBlockEnd(const Level &level, const Boundary &x)
     return kUndecided;
 }
 
+// b is one quote level or more shallower than a, and the line after b is
+// back at a's depth: no author leaves a paragraph's last line so, a mailer
+// that writes a continuation with a shorter prefix does.
+inline bool quoteResumesAfterAStepDown(const Boundary &x)
+{
+    const Unit *c = x.after;
+    return x.b.depth < x.a.depth && c != nullptr && !(c->flags & kBlank) && c->depth == x.a.depth;
+}
+
 // The tail of a quoted line that a wrapper wrote without the prefix (see
 // Level::prefixlessContinuations). Whether b is one: a is full and goes on
 // mid-sentence, and b either is followed by the deeper quote again (or a
@@ -238,6 +247,22 @@ inline bool isPrefixlessTail(const Level &level, const Boundary &x)
            screenWidth(x.b) >= level.column - 1;
 }
 
+// A full quoted line that ends a sentence, where the level's wrapper writes
+// its continuations with a shorter prefix (or none), goes on in a tail that
+// begins the line's next sentence: shallower, not ended, with the quote back
+// at the line's depth right after it. An answer typed between quoted lines
+// is said whole; the head of a sentence that stops unfinished right where
+// the quote resumes is the wrapper's.
+inline bool startsTheNextSentenceInATail(const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    const bool shorterPrefix = (level.shallowerContinuations && b.depth >= 1 && b.depth + 1 == a.depth) ||
+                               isPrefixlessDepth(level, a, b);
+    return shorterPrefix && (a.flags & kEndsSentence) && !(b.flags & (kEndsSentence | kLastLatinStop)) &&
+           quoteResumesAfterAStepDown(x) && isFull(a, b, level.column);
+}
+
 // Where only a wrapper that drops the prefix explains it, a quoted line
 // goes on in one quoted less deeply only as such a tail: in the reply's own
 // text, or, past the first pass, fewer markers than the one less that the
@@ -249,7 +274,8 @@ inline Verdict prefixDropsOnlyInATail(const Level &level, const Boundary &x)
     const bool oneMarkerFewer = level.shallowerContinuations && b.depth >= 1 && b.depth + 1 == a.depth;
     const bool onlyPrefixless =
         (b.depth == 0 && a.depth > 0) || (level.pass >= 2 && b.depth < level.pass && !oneMarkerFewer);
-    if (onlyPrefixless && !isPrefixlessTail(level, x)) return keepApart();
+    if (onlyPrefixless && !isPrefixlessTail(level, x) && !startsTheNextSentenceInATail(level, x))
+        return keepApart();
     return kUndecided;
 }
 
@@ -459,6 +485,13 @@ inline Verdict urlsAreCutOnlyAtTheColumn(const Level &level, const Boundary &x)
     return kUndecided;
 }
 
+// See startsTheNextSentenceInATail: such a tail continues its line.
+inline Verdict nextSentenceInATailContinues(const Decision &join, const Level &level, const Boundary &x)
+{
+    if (startsTheNextSentenceInATail(level, x)) return join;
+    return kUndecided;
+}
+
 // A sentence's end is the author's break, unless its colon announces a URL
 // or path that did not fit after it ("下載：https://…"), or the line reached
 // a well-witnessed column of a mailer that cuts at the column whatever
@@ -649,6 +682,17 @@ inline bool endsItsParagraph(const Boundary &x)
     return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
 }
 
+// b ends the sentence a goes on with, one level up or more, and the quote
+// is back at a's depth right after it: the tail of a quoted line that a
+// wrapper wrote with a shorter prefix. The quoted paragraph goes on past
+// it, so it is no paragraph's last line, as the line after it would make
+// it look. (A tail that stops short of a sentence's end there is as often
+// a line its author broke by hand, whose paragraph may well end in it.)
+inline bool endsTheSentenceInATail(const Boundary &x)
+{
+    return (x.b.flags & kEndsSentence) && quoteResumesAfterAStepDown(x);
+}
+
 // Whether b ends a sentence, or is the last line of its paragraph, after a
 // line that does not end inside a word (after an ideograph, where typists
 // seldom stop) nor inside a URL: where an author's short last line stands.
@@ -660,7 +704,7 @@ inline bool takesAParagraphsLastLine(const Boundary &x)
 {
     const bool cut = (x.a.flags & kLastIdeograph) &&
                      (!(x.b.flags & kFirstAlphanumeric) || writesLatinAgainstIdeographs(x.a, x.b));
-    if (cut || (x.a.flags & kEndsUrl)) return false;
+    if (cut || (x.a.flags & kEndsUrl) || endsTheSentenceInATail(x)) return false;
     return (x.b.flags & kEndsSentence) || endsItsParagraph(x);
 }
 
@@ -816,7 +860,8 @@ inline bool depthHidesTheColumn(const Level &level, std::uint64_t depthsShowingT
 // paragraph's last line that goes on in lower case is as often the end of
 // a paragraph its author wrapped by hand, unless the mailer cuts words
 // wherever the column falls, or marked the break as its own with a soft
-// line's space, or the break cut a URL.
+// line's space, or the break cut a URL, or the line in lower case stands
+// shallower than its line with the quote back right after it.
 inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
 {
     if ((x.a.flags & kLastIdeograph) &&
@@ -825,7 +870,7 @@ inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
     if ((x.a.flags & kLastLatin) && !(x.a.flags & kLastLatinStop) &&
         (x.b.flags & (kFirstLowercase | kFirstDigit)) &&
         (letter.characterCutting || isSoft(x.a) || (x.a.flags & kEndsUrl) || !(x.b.flags & kFirstLowercase) ||
-         !endsItsParagraph(x)))
+         !endsItsParagraph(x) || quoteResumesAfterAStepDown(x)))
         return true;
     return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
 }

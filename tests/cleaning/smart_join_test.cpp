@@ -550,11 +550,48 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。||"
          "下週三下午兩點在三樓的大會議室開會，請各部門主管準時出席。年終尾牙訂在一月十八日星期五晚上，"
          "地點在市政府旁邊的餐廳。"},
+        {"a lone tail with no prefix that goes on in lower case, with the quote back after it",
+         "> Could you check with the factory whether the end of March|is still|> realistic?|"
+         "> > 「你們到底什麼時候可以交貨？」我的新手機號碼是|> 0912-345-678，|"
+         "> > 這學期的校外教學改到科學博物館，家長同意書請在星期五前|> 繳回。",
+         "Could you check with the factory whether the end of March is still|realistic?|"
+         "「你們到底什麼時候可以交貨？」我的新手機號碼是 0912-345-678，|"
+         "這學期的校外教學改到科學博物館，家長同意書請在星期五前繳回。"},
         {"a wrapper that writes its continuations with no prefix",
          "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
          "> 這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處|理。|> 謝謝！",
          "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
          "這批貨的包裝有幾箱破損，我已經拍照存證，也通知物流公司來處理。|謝謝！"},
+        {"a tail one marker up that ends the quoted sentence, before the quote goes on",
+         "> > > We will also need the updated price list before|> > our meeting next Tuesday.|"
+         "> > > Could you check with the factory whether the end|"
+         "> > > http://intranet.example.local/hr/leave-request-form.aspx?dept=sales&year=2024",
+         "We will also need the updated price list before our meeting next Tuesday.|"
+         "Could you check with the factory whether the end|"
+         "http://intranet.example.local/hr/leave-request-form.aspx?dept=sales&year=2024"},
+        {"a tail with no prefix that starts the next sentence of a full line that ends one",
+         "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
+         "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。|我用 Excel|"
+         "> 把這三年的數據整理成圖表，看起來第二季的成長最明顯。",
+         "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。我用 Excel|"
+         "把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
+        {"... or one marker fewer",
+         "> > 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|> 後另行通知。|"
+         "> > 這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司過來處|> 理。|"
+         "> > 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。|> 我用 Excel|"
+         "> > 把這三年的數據整理成圖表，看起來第二季的成長最明顯。",
+         "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
+         "這批貨的包裝有幾箱破損，我已經拍照存證，也通知了物流公司過來處理。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。我用 Excel|"
+         "把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
+        {"... but an answer that ends its sentence there stays apart",
+         "> 因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定|後另行通知。|"
+         "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。|好的，我知道了。|"
+         "> 把這三年的數據整理成圖表，看起來第二季的成長最明顯。",
+         "因為颱風的關係，原訂本週六的戶外活動將延到下個月，日期確定後另行通知。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四下午來看。|好的，我知道了。|"
+         "把這三年的數據整理成圖表，看起來第二季的成長最明顯。"},
         {"a deeper level's column below a rebuilt line that one line alone is full at",
          "> 在 2024年3月20日 下午2:22，周佩君 <peichun@example.com.tw> 寫|> 道：|"
          "> > > 本週五是小林在公司的最後一天，中午大家一起吃個飯幫他送|> > > 行。|> > >|"

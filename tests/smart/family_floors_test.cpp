@@ -40,11 +40,11 @@ constexpr FamilyFloor kUnwrappedInterleavedFloor{"UnwrappedInterleaved", LetterF
                                                  0.0002}; // today 0.000 %
 constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPrefix",
                                                        LetterFamily::ContinuationsWithoutPrefix,
-                                                       0.981,   // today 98.65 % restored
-                                                       0.0008}; // today 0.069 %
+                                                       0.984,   // today 98.93 % restored
+                                                       0.0007}; // today 0.052 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.980,   // today 98.54 %
+                                                        0.985,   // today 99.00 %
                                                         0.0002}; // today 0.016 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
                                          0.964,   // today 96.90 %
