@@ -544,8 +544,14 @@ private:
         Level level = atColumn(pass, evidence_.column(letterFacts_.characterCutting), onlyDepth);
         Witnesses found = witnesses(level);
         // Kinsoku lets closing punctuation hang past the column: the
-        // narrower column holds when two lines break at it.
-        const std::int64_t hanging = evidence_.hangingColumn(letterFacts_.characterCutting);
+        // narrower column holds when two lines break at it. Where every line
+        // as wide as the widest was rebuilt and not one break witnesses that
+        // width, what those lines end in never hung (they end where their
+        // authors ended them): the lines no pass rebuilt show the column.
+        const bool rebuiltAndUnwitnessed = evidence_.widestOnlyRebuilt() && found.count == 0;
+        const std::int64_t hanging = rebuiltAndUnwitnessed
+                                         ? evidence_.typedHangingColumn(letterFacts_.characterCutting)
+                                         : evidence_.hangingColumn(letterFacts_.characterCutting);
         if (hanging > 0 && hanging != level.column) {
             const Level narrower = atColumn(pass, hanging, onlyDepth);
             const Witnesses atHanging = witnesses(narrower);

@@ -102,6 +102,16 @@ public:
         return -1;
     }
 
+    // The same, of the units no pass rebuilt: the widest of them less the
+    // closing punctuation it ends in (see typedWithoutHanging).
+    std::int64_t typedHangingColumn(bool characterCutting) const
+    {
+        const Widest &widest = chosen();
+        const std::int64_t narrower = widest.typedWithoutHanging;
+        if (!characterCutting && narrower >= kMinWrapColumn && narrower < widest.w) return narrower;
+        return -1;
+    }
+
     // The widest width below `column`, or -1.
     std::int64_t nextWidestBelow(std::int64_t column) const
     {
