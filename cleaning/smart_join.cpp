@@ -545,8 +545,14 @@ private:
         Level level = atColumn(pass, evidence_.column(letterFacts_.characterCutting), onlyDepth);
         Witnesses found = witnesses(level);
         // Kinsoku lets closing punctuation hang past the column: the
-        // narrower column holds when two lines break at it.
-        const std::int64_t hanging = evidence_.hangingColumn(letterFacts_.characterCutting);
+        // narrower column holds when two lines break at it. Where every line
+        // as wide as the widest was rebuilt and not one break witnesses that
+        // width, what those lines end in never hung (they end where their
+        // authors ended them): the lines no pass rebuilt show the column.
+        const bool rebuiltAndUnwitnessed = evidence_.widestOnlyRebuilt() && found.count == 0;
+        const std::int64_t hanging = rebuiltAndUnwitnessed
+                                         ? evidence_.typedHangingColumn(letterFacts_.characterCutting)
+                                         : evidence_.hangingColumn(letterFacts_.characterCutting);
         if (hanging > 0 && hanging != level.column) {
             const Level narrower = atColumn(pass, hanging, onlyDepth);
             const Witnesses atHanging = witnesses(narrower);
@@ -586,8 +592,9 @@ private:
             if (next >= kMinWrapColumn) {
                 const Level narrower = atColumn(pass, next, onlyDepth);
                 const Witnesses atNext = witnesses(narrower);
-                const bool holds = found.enough() ? atNext.count >= 2 && phraseCutsAtTheColumn(narrower) >= 2
-                                                  : atNext.enough();
+                const bool holds = found.enough()
+                                       ? atNext.count >= 2 && phraseCutsAtTheColumn(narrower).count >= 2
+                                       : atNext.enough();
                 if (holds) {
                     level = narrower;
                     found = atNext;
@@ -596,17 +603,26 @@ private:
         }
         // Every line as wide as that was rebuilt too: the widest line no pass
         // rebuilt may be this level's column, where two lines break at it
-        // inside a phrase; or, as kinsoku lets closing punctuation hang past
-        // the column, the widest such line less the punctuation it ends in.
-        if (found.count < 2 && evidence_.widestOnlyRebuilt()) {
-            const TypedWidths typed = widestNotRebuilt(pass, onlyDepth);
+        // inside a phrase. Or, as kinsoku lets closing punctuation hang past
+        // the column, the widest such line less the punctuation it ends in,
+        // also where the widest line was typed (a rebuilt line ends where its
+        // author ended it: nothing of it hung past this level's column).
+        // Where not one break witnesses the wider column, a single break
+        // inside a phrase shows the narrower, as a lone cut shows any column;
+        // but not one to a shallower line, which would vouch both for the
+        // column and for its own step down.
+        if (found.count < 2) {
+            const TypedWidths typed = evidence_.widestOnlyRebuilt()
+                                          ? widestNotRebuilt(pass, onlyDepth)
+                                          : TypedWidths{evidence_.widest(), evidence_.typedWithoutHanging()};
             const std::int64_t hanging = letterFacts_.characterCutting || typed.withoutHanging == typed.widest
                                              ? -1
                                              : typed.withoutHanging;
             for (const std::int64_t column : {typed.widest, hanging}) {
                 if (column < kMinWrapColumn || column >= level.column) continue;
                 const Level narrower = atColumn(pass, column, onlyDepth);
-                if (phraseCutsAtTheColumn(narrower) >= 2) {
+                const PhraseCuts cuts = phraseCutsAtTheColumn(narrower);
+                if (cuts.count >= 2 || (found.count == 0 && cuts.withinADepth)) {
                     level = narrower;
                     found = witnesses(narrower);
                     break;
@@ -619,14 +635,20 @@ private:
         return level;
     }
 
-    // The witnesses of `level`'s column that cut a phrase; counting stops at
-    // two.
-    int phraseCutsAtTheColumn(const Level &level) const
+    // The witnesses of `level`'s column that cut a phrase, and whether one
+    // of them joins two lines of one depth; counting stops at two.
+    struct PhraseCuts {
+        int count = 0;
+        bool withinADepth = false;
+    };
+    PhraseCuts phraseCutsAtTheColumn(const Level &level) const
     {
-        int found = 0;
+        PhraseCuts found;
         forEachBoundary([&](const Boundary &x) {
-            if (witnessCutsAPhrase(letterFacts_, level, x)) ++found;
-            return found < 2;
+            if (!witnessCutsAPhrase(letterFacts_, level, x)) return true;
+            ++found.count;
+            found.withinADepth = found.withinADepth || x.a.depth == x.b.depth;
+            return found.count < 2;
         });
         return found;
     }

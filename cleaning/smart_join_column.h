@@ -102,6 +102,16 @@ public:
         return -1;
     }
 
+    // The same, of the units no pass rebuilt: the widest of them less the
+    // closing punctuation it ends in (see typedWithoutHanging).
+    std::int64_t typedHangingColumn(bool characterCutting) const
+    {
+        const Widest &widest = chosen();
+        const std::int64_t narrower = widest.typedWithoutHanging;
+        if (!characterCutting && narrower >= kMinWrapColumn && narrower < widest.w) return narrower;
+        return -1;
+    }
+
     // The widest width below `column`, or -1.
     std::int64_t nextWidestBelow(std::int64_t column) const
     {
@@ -114,12 +124,20 @@ public:
     // pass.
     bool widestOnlyRebuilt() const { return chosen().widestOnlyRebuilt; }
 
+    // The widest unit and, of those no pass rebuilt, the widest less the
+    // closing punctuation (and trailing blank) it ends in: a line a pass
+    // rebuilt ends where its author ended it, so what it ends in tells
+    // nothing of punctuation hung past this level's column.
+    std::int64_t widest() const { return chosen().w; }
+    std::int64_t typedWithoutHanging() const { return chosen().typedWithoutHanging; }
+
 private:
     struct Widest {
         std::int64_t w = -1;
         std::int64_t next = -1; // the widest below w
         std::int64_t withoutHanging = -1;
         std::int64_t plainEnding = -1;
+        std::int64_t typedWithoutHanging = -1;
         bool widestOnlyRebuilt = false;
         void add(std::int64_t width, std::int64_t hanging, bool plain, bool rebuilt)
         {
@@ -133,6 +151,7 @@ private:
                 next = std::max(next, width);
             }
             withoutHanging = std::max(withoutHanging, hanging);
+            if (!rebuilt) typedWithoutHanging = std::max(typedWithoutHanging, hanging);
             if (plain) plainEnding = std::max(plainEnding, width);
         }
         void merge(const Widest &other)
@@ -148,6 +167,7 @@ private:
                 next = std::max(next, other.w);
             }
             withoutHanging = std::max(withoutHanging, other.withoutHanging);
+            typedWithoutHanging = std::max(typedWithoutHanging, other.typedWithoutHanging);
             plainEnding = std::max(plainEnding, other.plainEnding);
         }
     };

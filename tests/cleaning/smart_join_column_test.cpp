@@ -43,6 +43,7 @@ TEST(ColumnEvidenceTest, PiecesMergedAreTheWholeLetter)
             SCOPED_TRACE(testing::Message() << "letter of " << widths.size() << " cut at " << cut);
             EXPECT_EQ(first.column(false), whole.column(false));
             EXPECT_EQ(first.nextWidestBelow(whole.column(false)), whole.nextWidestBelow(whole.column(false)));
+            EXPECT_EQ(first.typedWithoutHanging(), whole.typedWithoutHanging());
         }
     }
     // The long token is left out while the rest still make a column.
