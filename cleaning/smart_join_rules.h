@@ -737,6 +737,9 @@ inline std::int64_t fillLimitShownBy(const Level &level, const Unit &line, const
     const bool latinWordEnds = (line.flags & kLastLatin) && line.trailingBlankWidth == 0 &&
                                !(line.flags & (kLastLatinStop | kEndsSentence));
     if (!latinWordEnds || !(b.flags & kFirstUnitIsWord) || !(b.flags & kFirstLatin)) return kNoFillLimit;
+    // A URL or a path stands on a line of its own whatever the author's
+    // width: the break after it says nothing of where they fill.
+    if (line.flags & (kEndsUrl | kLongToken)) return kNoFillLimit;
     if (2 * screenWidth(line) < level.column || x.inSignature || startsBlockHere(x) || endsBlockHere(x))
         return kNoFillLimit;
     return screenWidth(line) + 1 + b.firstUnitWidth;

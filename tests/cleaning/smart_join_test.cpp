@@ -336,6 +336,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "I have gone through it with the team and we are happy with most|"
          "of the changes. Thanks for sending the revised schedule so|quickly."},
+        {"... but a URL on a line of its own says nothing of its author's fill",
+         "> Link:|> https://example.org/help/faq#section-3|"
+         "> The slides from yesterday's talk are attached, together|> with the|"
+         "> recording link. For urgent matters, please contact my|> colleague Amy Lin.",
+         "Link:|https://example.org/help/faq#section-3|"
+         "The slides from yesterday's talk are attached, together with the|"
+         "recording link. For urgent matters, please contact my|colleague Amy Lin."},
         {"a paragraph no mailer cut keeps its short end after a full line's comma",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
