@@ -314,7 +314,7 @@ private:
             const bool keepsItsRecord = !(u.flags & (kReadInFull | kStale | kSignatureSeparator)) &&
                                         u.trailingBlankWidth == 0 && u.depth < kMaxDepth;
             if (keepsItsRecord) {
-                u.flags &= ~(kRebuilt | kFlowedTail);
+                u.flags &= ~(kRebuilt | kFlowedTail | kEndsInAShortPiece);
                 u.lineStart = start;
                 u.firstLine = static_cast<std::uint32_t>(line);
                 u.depth = 0;
@@ -505,7 +505,14 @@ private:
         bool showsCut = false;
         // Of them, breaks inside lines typed too long to fit a rebuilt line.
         int longLineCuts = 0;
+        // One of them follows a line rebuilt from a full line and a short
+        // piece (witnessAfterAShortPiece).
+        bool afterShortPiece = false;
         bool enough() const { return count >= 2 || (count == 1 && showsCut); }
+        // What an afresh measure believes: two, or the first wrap's break
+        // after a short piece the pass before joined back, which shows that
+        // wrap's column alone.
+        bool enoughAfresh() const { return count >= 2 || (count == 1 && afterShortPiece); }
     };
 
     // The boundaries that witness `level`'s column; counting stops at two,
@@ -526,6 +533,7 @@ private:
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
             found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
+            found.afterShortPiece = found.afterShortPiece || witnessAfterAShortPiece(letterFacts_, x);
             if (!fitsARebuiltLine(x) && longLineCutAtTheColumn(level, x)) ++found.longLineCuts;
             return found.count < 2 || found.longLineCuts < 2;
         });
@@ -559,19 +567,20 @@ private:
             // A few lines rebuilt wider than the rest (typed lines the
             // first measure took for one) would hide the column the
             // sender's wraps show: one of the next widths may hold it.
-            const Widths widths = found.count < 2 ? levelWidths(pass, onlyDepth) : Widths{};
+            const Widths widths = !found.enoughAfresh() ? levelWidths(pass, onlyDepth) : Widths{};
             std::int64_t column = level.column;
-            for (int tried = 0; found.count < 2 && tried < kNarrowerColumnsTried; ++tried) {
+            for (int tried = 0; !found.enoughAfresh() && tried < kNarrowerColumnsTried; ++tried) {
                 column = widths.widestBelow(column);
                 if (column < kMinWrapColumn) break;
                 const Level narrower = atColumn(pass, column, onlyDepth);
                 const Witnesses atNarrower = witnesses(narrower);
-                if (atNarrower.count >= 2) {
+                if (atNarrower.enoughAfresh()) {
                     level = narrower;
                     found = atNarrower;
                 }
             }
-            level.evidence = level.twoWitnesses = found.count >= 2;
+            level.twoWitnesses = found.count >= 2;
+            level.evidence = found.enoughAfresh();
             level.cutsLongLines = found.longLineCuts >= 2;
             return level;
         }
@@ -1084,8 +1093,8 @@ private:
         into.trailingSpaces = b.trailingSpaces;
         into.closingTailWidth = b.closingTailWidth;
         const int pipes = std::min(2, pipeCount(into) + pipeCount(b));
-        std::uint64_t flags =
-            into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator | kFlowedTail);
+        std::uint64_t flags = into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator |
+                                             kFlowedTail | kEndsInAShortPiece);
         flags |= b.flags & (kTailFlags | kTable | kGapOf3 | kLongToken | kLatinSpacedFromIdeograph |
                             kLatinTouchingIdeograph);
         // b's end facts are the joined text's, unless reading them went
@@ -1094,6 +1103,8 @@ private:
         if (pipes == 1) flags |= kOnePipe;
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
+        if (decision.kind != JoinKind::Flowed && trimmedWidth(b) <= kMaxFragmentWidth)
+            flags |= kEndsInAShortPiece;
         if (!joinKeepsTheRecordsFacts(letter_, into, b, decision.glue)) flags |= kReadInFull;
         into.flags = flags | kRebuilt;
         if (into.depth < 32) joinedAtDepth_ |= std::uint32_t{1} << into.depth;

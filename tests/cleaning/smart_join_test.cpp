@@ -473,6 +473,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "我已經打電話叫師傅星期四來看。||"
          "realistic? The only open point is the delivery date for the second batch. I|"
          "have gone through it with the team."},
+        {"a line wrapped twice in three pieces: the break after its short piece shows the first column alone",
+         "> 如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "> 這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了|> 百|> 分之八。|"
+         "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。|>|"
+         "> Could you check with the factory whether the end of March is|> still realistic?",
+         "如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。||"
+         "Could you check with the factory whether the end of March is still realistic?"},
         {"a level whose widest lines an earlier pass rebuilt, its column shown by phrases cut at it",
          "> > > 妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> > 十分|> > 鐘。|"
          "> > > 網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會|> > 看到|> > 警告。|"
