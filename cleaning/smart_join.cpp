@@ -127,14 +127,13 @@ public:
             // sender's mailer, then by the replier's at another column. Once
             // the replier's wrap is undone, the sender's shows: one more
             // pass over the same level, its column measured afresh.
-            if (last && deepest_ >= 1 && joined > 0) runPass(pass, kMaxDepth + 1, Measure::Afresh);
+            if (last && deepest_ >= 1 && joined > 0) runAfreshPasses(pass, 0);
         }
         // So may the text quoted at a shallower depth: its sender's mailer
         // wrapped it before the next one re-wrapped it. Each such depth gets
         // its own afresh pass, over its lines alone.
         for (std::int64_t depth = passes - 1; depth >= 1; --depth)
-            if (joinedAtDepth_ & (std::uint32_t{1} << depth))
-                runPass(depth, kMaxDepth + 1, Measure::Afresh, depth);
+            if (joinedAtDepth_ & (std::uint32_t{1} << depth)) runAfreshPasses(depth, depth);
         closingSweep();
         // A letter with nothing to join, no quote prefix and no trailing
         // blank comes out as it went in (as smart joining's own output does
@@ -161,6 +160,16 @@ private:
         joinedAtDepth_ = 0;
         stepsDownTo_ = 0;
         unitlessLines_ = 0;
+    }
+
+    // The afresh passes over a level (see run): each undoes one more of
+    // the wraps its text went through before, a text quoted and re-wrapped
+    // several times at about one column having one for each mailer; they
+    // go on while one joins something, up to a pass for each.
+    void runAfreshPasses(std::int64_t pass, std::int64_t onlyDepth)
+    {
+        for (std::int64_t afresh = 0; afresh < kMaxPasses; ++afresh)
+            if (runPass(pass, kMaxDepth + 1, Measure::Afresh, onlyDepth) == 0) return;
     }
 
     // One sweep over the lines: every line becomes a unit with its facts. A

@@ -482,6 +482,16 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|"
          "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。||"
          "Could you check with the factory whether the end of March is still realistic?"},
+        {"a text re-wrapped at one column by each of two replies after its sender: a wrap for each",
+         ">> 陳經理您好：|>>|>> (1) 住宿由公司統一安排，房間號碼會在出發前一天用簡訊通|>> 知|>> 各位同|>> "
+         "仁。|"
+         ">> (2) 請自備環保餐具|>> (3) 報名截止日是五月三十一日，名額有限，額滿為止。|>>|"
+         ">>> 下個月起，公司的咖啡機改成投幣使用，一杯十元，收入全部|>>> 捐給附|>>> 近|>>> 的育幼院。|"
+         ">>> 若有任何疑問，歡迎隨時與我聯絡。",
+         "陳經理您好：||(1) 住宿由公司統一安排，房間號碼會在出發前一天用簡訊通知各位同仁。|"
+         "(2) 請自備環保餐具|(3) 報名截止日是五月三十一日，名額有限，額滿為止。||"
+         "下個月起，公司的咖啡機改成投幣使用，一杯十元，收入全部捐給附近的育幼院。|"
+         "若有任何疑問，歡迎隨時與我聯絡。"},
         {"a level whose widest lines an earlier pass rebuilt, its column shown by phrases cut at it",
          "> > > 妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> > 十分|> > 鐘。|"
          "> > > 網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會|> > 看到|> > 警告。|"
