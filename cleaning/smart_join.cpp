@@ -165,11 +165,12 @@ private:
     // The afresh passes over a level (see run): each undoes one more of
     // the wraps its text went through before, a text quoted and re-wrapped
     // several times at about one column having one for each mailer; they
-    // go on while one joins something, up to a pass for each.
+    // go on while one joins something, up to a pass for each. Each
+    // gathers the widths of the level's lines for the next to measure.
     void runAfreshPasses(std::int64_t pass, std::int64_t onlyDepth)
     {
         for (std::int64_t afresh = 0; afresh < kMaxPasses; ++afresh)
-            if (runPass(pass, kMaxDepth + 1, Measure::Afresh, onlyDepth) == 0) return;
+            if (runPass(pass, pass, Measure::Afresh, onlyDepth) == 0) return;
     }
 
     // One sweep over the lines: every line becomes a unit with its facts. A
