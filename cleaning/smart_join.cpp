@@ -34,8 +34,10 @@ using namespace smartjoin;
 constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
 
 // Narrower columns an afresh measure tries when the widest has too few
-// witnesses.
-constexpr int kNarrowerColumnsTried = 2;
+// witnesses: the typed lines the passes before rebuilt whole, English ones
+// above all, often stand wider than the sender's column, each at a width
+// of its own.
+constexpr int kNarrowerColumnsTried = 4;
 
 // The unit array, the line map and the rebuilt letter of a large letter are
 // fresh memory filled once from start to end; on Linux, asking for huge

@@ -482,6 +482,21 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|"
          "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。||"
          "Could you check with the factory whether the end of March is still realistic?"},
+        {"... also where typed lines rebuilt whole stand wider than the sender's column, each its own width",
+         "> 如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "> 這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了|> 百|> 分之八。|"
+         "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。|>|"
+         "> Could you check with the factory whether the end of March is|> still realistic?|"
+         "> We will also need the updated price list before our meeting|> next Tuesday.|"
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|"
+         "> I have gone through it with the team and we are happy with|> most of it.",
+         "如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。||"
+         "Could you check with the factory whether the end of March is still realistic?|"
+         "We will also need the updated price list before our meeting next Tuesday.|"
+         "The workshop starts at nine, and lunch will be served in the lobby.|"
+         "I have gone through it with the team and we are happy with most of it."},
         {"a text re-wrapped at one column by each of two replies after its sender: a wrap for each",
          ">> 陳經理您好：|>>|>> (1) 住宿由公司統一安排，房間號碼會在出發前一天用簡訊通|>> 知|>> 各位同|>> "
          "仁。|"
