@@ -34,8 +34,10 @@ using namespace smartjoin;
 constexpr int kMaxReadings = static_cast<int>(kMaxRejoinedWidth) + 16;
 
 // Narrower columns an afresh measure tries when the widest has too few
-// witnesses.
-constexpr int kNarrowerColumnsTried = 2;
+// witnesses: the typed lines the passes before rebuilt whole, English ones
+// above all, often stand wider than the sender's column, each at a width
+// of its own.
+constexpr int kNarrowerColumnsTried = 4;
 
 // The unit array, the line map and the rebuilt letter of a large letter are
 // fresh memory filled once from start to end; on Linux, asking for huge
@@ -127,14 +129,13 @@ public:
             // sender's mailer, then by the replier's at another column. Once
             // the replier's wrap is undone, the sender's shows: one more
             // pass over the same level, its column measured afresh.
-            if (last && deepest_ >= 1 && joined > 0) runPass(pass, kMaxDepth + 1, Measure::Afresh);
+            if (last && deepest_ >= 1 && joined > 0) runAfreshPasses(pass, 0);
         }
         // So may the text quoted at a shallower depth: its sender's mailer
         // wrapped it before the next one re-wrapped it. Each such depth gets
         // its own afresh pass, over its lines alone.
         for (std::int64_t depth = passes - 1; depth >= 1; --depth)
-            if (joinedAtDepth_ & (std::uint32_t{1} << depth))
-                runPass(depth, kMaxDepth + 1, Measure::Afresh, depth);
+            if (joinedAtDepth_ & (std::uint32_t{1} << depth)) runAfreshPasses(depth, depth);
         closingSweep();
         // A letter with nothing to join, no quote prefix and no trailing
         // blank comes out as it went in (as smart joining's own output does
@@ -161,6 +162,17 @@ private:
         joinedAtDepth_ = 0;
         stepsDownTo_ = 0;
         unitlessLines_ = 0;
+    }
+
+    // The afresh passes over a level (see run): each undoes one more of
+    // the wraps its text went through before, a text quoted and re-wrapped
+    // several times at about one column having one for each mailer; they
+    // go on while one joins something, up to a pass for each. Each
+    // gathers the widths of the level's lines for the next to measure.
+    void runAfreshPasses(std::int64_t pass, std::int64_t onlyDepth)
+    {
+        for (std::int64_t afresh = 0; afresh < kMaxPasses; ++afresh)
+            if (runPass(pass, pass, Measure::Afresh, onlyDepth) == 0) return;
     }
 
     // One sweep over the lines: every line becomes a unit with its facts. A
@@ -314,7 +326,7 @@ private:
             const bool keepsItsRecord = !(u.flags & (kReadInFull | kStale | kSignatureSeparator)) &&
                                         u.trailingBlankWidth == 0 && u.depth < kMaxDepth;
             if (keepsItsRecord) {
-                u.flags &= ~(kRebuilt | kFlowedTail);
+                u.flags &= ~(kRebuilt | kFlowedTail | kEndsInAShortPiece);
                 u.lineStart = start;
                 u.firstLine = static_cast<std::uint32_t>(line);
                 u.depth = 0;
@@ -506,7 +518,14 @@ private:
         bool showsCut = false;
         // Of them, breaks inside lines typed too long to fit a rebuilt line.
         int longLineCuts = 0;
+        // One of them follows a line rebuilt from a full line and a short
+        // piece (witnessAfterAShortPiece).
+        bool afterShortPiece = false;
         bool enough() const { return count >= 2 || (count == 1 && showsCut); }
+        // What an afresh measure believes: two, or the first wrap's break
+        // after a short piece the pass before joined back, which shows that
+        // wrap's column alone.
+        bool enoughAfresh() const { return count >= 2 || (count == 1 && afterShortPiece); }
     };
 
     // The boundaries that witness `level`'s column; counting stops at two,
@@ -527,6 +546,7 @@ private:
             if (!witnessesTheColumn(letterFacts_, level, x)) return true;
             ++found.count;
             found.showsCut = found.showsCut || witnessShowsItsCut(letterFacts_, x);
+            found.afterShortPiece = found.afterShortPiece || witnessAfterAShortPiece(letterFacts_, x);
             if (!fitsARebuiltLine(x) && longLineCutAtTheColumn(level, x)) ++found.longLineCuts;
             return found.count < 2 || found.longLineCuts < 2;
         });
@@ -566,19 +586,20 @@ private:
             // A few lines rebuilt wider than the rest (typed lines the
             // first measure took for one) would hide the column the
             // sender's wraps show: one of the next widths may hold it.
-            const Widths widths = found.count < 2 ? levelWidths(pass, onlyDepth) : Widths{};
+            const Widths widths = !found.enoughAfresh() ? levelWidths(pass, onlyDepth) : Widths{};
             std::int64_t column = level.column;
-            for (int tried = 0; found.count < 2 && tried < kNarrowerColumnsTried; ++tried) {
+            for (int tried = 0; !found.enoughAfresh() && tried < kNarrowerColumnsTried; ++tried) {
                 column = widths.widestBelow(column);
                 if (column < kMinWrapColumn) break;
                 const Level narrower = atColumn(pass, column, onlyDepth);
                 const Witnesses atNarrower = witnesses(narrower);
-                if (atNarrower.count >= 2) {
+                if (atNarrower.enoughAfresh()) {
                     level = narrower;
                     found = atNarrower;
                 }
             }
-            level.evidence = level.twoWitnesses = found.count >= 2;
+            level.twoWitnesses = found.count >= 2;
+            level.evidence = found.enoughAfresh();
             level.cutsLongLines = found.longLineCuts >= 2;
             return level;
         }
@@ -1107,8 +1128,8 @@ private:
         into.trailingSpaces = b.trailingSpaces;
         into.closingTailWidth = b.closingTailWidth;
         const int pipes = std::min(2, pipeCount(into) + pipeCount(b));
-        std::uint64_t flags =
-            into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator | kFlowedTail);
+        std::uint64_t flags = into.flags & ~(kTailFlags | kOnePipe | kTwoPipes | kSignatureSeparator |
+                                             kFlowedTail | kEndsInAShortPiece);
         flags |= b.flags & (kTailFlags | kTable | kGapOf3 | kLongToken | kLatinSpacedFromIdeograph |
                             kLatinTouchingIdeograph);
         // b's end facts are the joined text's, unless reading them went
@@ -1117,6 +1138,8 @@ private:
         if (pipes == 1) flags |= kOnePipe;
         if (pipes == 2) flags |= kTwoPipes;
         if (decision.kind == JoinKind::Flowed) flags |= kFlowedTail;
+        if (decision.kind != JoinKind::Flowed && trimmedWidth(b) <= kMaxFragmentWidth)
+            flags |= kEndsInAShortPiece;
         if (!joinKeepsTheRecordsFacts(letter_, into, b, decision.glue)) flags |= kReadInFull;
         into.flags = flags | kRebuilt;
         if (into.depth < 32) joinedAtDepth_ |= std::uint32_t{1} << into.depth;

@@ -781,6 +781,9 @@ inline std::int64_t fillLimitShownBy(const Level &level, const Unit &line, const
     const bool latinWordEnds = (line.flags & kLastLatin) && line.trailingBlankWidth == 0 &&
                                !(line.flags & (kLastLatinStop | kEndsSentence));
     if (!latinWordEnds || !(b.flags & kFirstUnitIsWord) || !(b.flags & kFirstLatin)) return kNoFillLimit;
+    // A URL or a path stands on a line of its own whatever the author's
+    // width: the break after it says nothing of where they fill.
+    if (line.flags & (kEndsUrl | kLongToken)) return kNoFillLimit;
     if (2 * screenWidth(line) < level.column || x.inSignature || startsBlockHere(x) || endsBlockHere(x))
         return kNoFillLimit;
     return screenWidth(line) + 1 + b.firstUnitWidth;
@@ -873,6 +876,18 @@ inline bool witnessShowsItsCut(const LetterFacts &letter, const Boundary &x)
          !endsItsParagraph(x) || quoteResumesAfterAStepDown(x)))
         return true;
     return (x.b.flags & kEndsQuoteHeader) && trimmedWidth(x.b) <= kMaxHeaderWordWidth;
+}
+
+// A text wrapped twice, the second time narrower, comes as a full line, a
+// short piece (what of the first wrap's line no longer fitted) and the
+// first wrap's next line; the pass before joined the piece back. Where the
+// line so rebuilt shows its cut, the break after it is the first wrap's
+// own, and shows that wrap's column alone: an author's line that a re-wrap
+// broke ends where its author stopped, seldom in an ideograph. (Not a Latin
+// word: English lines end before a word in lower case as often as not.)
+inline bool witnessAfterAShortPiece(const LetterFacts &letter, const Boundary &x)
+{
+    return (x.a.flags & kEndsInAShortPiece) && (x.a.flags & kLastIdeograph) && witnessShowsItsCut(letter, x);
 }
 
 } // namespace lintara::smartjoin

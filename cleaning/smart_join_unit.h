@@ -134,6 +134,10 @@ enum UnitFlag : std::uint64_t {
     kFlowedTail = 1ull << 40, // the last line was joined as a format=flowed soft break
     kStale = 1ull << 41,      // its end facts need reading again after this pass
     kRebuilt = 1ull << 42,    // a pass joined something onto it
+    // The last join by width brought a short piece onto a full line: what a
+    // re-wrap narrower than an earlier one leaves of that one's lines, so
+    // the unit ends where the earlier wrap broke.
+    kEndsInAShortPiece = 1ull << 57,
     // Lines without units of their own come right before it: nothing joins
     // across, and its neighbour before is none.
     kAfterUnitlessLines = 1ull << 43,

@@ -336,6 +336,13 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。||"
          "I have gone through it with the team and we are happy with most|"
          "of the changes. Thanks for sending the revised schedule so|quickly."},
+        {"... but a URL on a line of its own says nothing of its author's fill",
+         "> Link:|> https://example.org/help/faq#section-3|"
+         "> The slides from yesterday's talk are attached, together|> with the|"
+         "> recording link. For urgent matters, please contact my|> colleague Amy Lin.",
+         "Link:|https://example.org/help/faq#section-3|"
+         "The slides from yesterday's talk are attached, together with the|"
+         "recording link. For urgent matters, please contact my|colleague Amy Lin."},
         {"a paragraph no mailer cut keeps its short end after a full line's comma",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|>|"
          "> 若有任何疑問，歡迎隨時與我聯絡。回程的飛機延誤了兩個多小時，|> 到家已經快半夜了。",
@@ -466,6 +473,40 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "我已經打電話叫師傅星期四來看。||"
          "realistic? The only open point is the delivery date for the second batch. I|"
          "have gone through it with the team."},
+        {"a line wrapped twice in three pieces: the break after its short piece shows the first column alone",
+         "> 如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "> 這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了|> 百|> 分之八。|"
+         "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。|>|"
+         "> Could you check with the factory whether the end of March is|> still realistic?",
+         "如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。||"
+         "Could you check with the factory whether the end of March is still realistic?"},
+        {"... also where typed lines rebuilt whole stand wider than the sender's column, each its own width",
+         "> 如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "> 這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了|> 百|> 分之八。|"
+         "> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。|>|"
+         "> Could you check with the factory whether the end of March is|> still realistic?|"
+         "> We will also need the updated price list before our meeting|> next Tuesday.|"
+         "> The workshop starts at nine, and lunch will be served in the|> lobby.|"
+         "> I have gone through it with the team and we are happy with|> most of it.",
+         "如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "這次的報價單已經依照您上次提的數量重新計算，總金額比原本少了百分之八。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。||"
+         "Could you check with the factory whether the end of March is still realistic?|"
+         "We will also need the updated price list before our meeting next Tuesday.|"
+         "The workshop starts at nine, and lunch will be served in the lobby.|"
+         "I have gone through it with the team and we are happy with most of it."},
+        {"a text re-wrapped at one column by each of two replies after its sender: a wrap for each",
+         ">> 陳經理您好：|>>|>> (1) 住宿由公司統一安排，房間號碼會在出發前一天用簡訊通|>> 知|>> 各位同|>> "
+         "仁。|"
+         ">> (2) 請自備環保餐具|>> (3) 報名截止日是五月三十一日，名額有限，額滿為止。|>>|"
+         ">>> 下個月起，公司的咖啡機改成投幣使用，一杯十元，收入全部|>>> 捐給附|>>> 近|>>> 的育幼院。|"
+         ">>> 若有任何疑問，歡迎隨時與我聯絡。",
+         "陳經理您好：||(1) 住宿由公司統一安排，房間號碼會在出發前一天用簡訊通知各位同仁。|"
+         "(2) 請自備環保餐具|(3) 報名截止日是五月三十一日，名額有限，額滿為止。||"
+         "下個月起，公司的咖啡機改成投幣使用，一杯十元，收入全部捐給附近的育幼院。|"
+         "若有任何疑問，歡迎隨時與我聯絡。"},
         {"a level whose widest lines an earlier pass rebuilt, its column shown by phrases cut at it",
          "> > > 妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> > 十分|> > 鐘。|"
          "> > > 網站的 SSL 憑證下週到期，記得要提前更新，不然客戶會|> > 看到|> > 警告。|"

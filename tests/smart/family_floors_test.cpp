@@ -47,8 +47,8 @@ constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerF
                                                         0.985,   // today 99.00 %
                                                         0.0002}; // today 0.016 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.964,   // today 96.90 %
-                                         0.0008}; // today 0.068 %
+                                         0.969,   // today 97.44 %
+                                         0.0006}; // today 0.051 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
                                               0.980,   // today 98.52 %
                                               0.0006}; // today 0.051 %
