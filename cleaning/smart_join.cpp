@@ -401,7 +401,8 @@ private:
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand, but not a
         // line typed longer that a mailer cut into pieces.
-        if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
+        if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
+            !latinLongLineCutAtTheColumn(glueFacts.characterCutting, level, x))
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before
         // a at about the column, the short line after a is the end of their
@@ -573,6 +574,7 @@ private:
             }
             level.evidence = level.twoWitnesses = found.count >= 2;
             level.cutsLongLines = found.longLineCuts >= 2;
+            readLatinWordBreaks(level);
             return level;
         }
         // The widest line may be one an earlier pass rebuilt: then the next
@@ -615,6 +617,7 @@ private:
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
         level.cutsLongLines = found.longLineCuts >= 2;
+        readLatinWordBreaks(level);
         return level;
     }
 
@@ -697,6 +700,27 @@ private:
             return !narrower;
         });
         return atColumn >= 3 && !narrower;
+    }
+
+    // Where the level's lines break between Latin words short of the
+    // column (see Level::latinWrappedShort); the sweep ends once both are
+    // found. Only a mailer that cuts at the column asks.
+    void readLatinWordBreaks(Level &level) const
+    {
+        if (!letterFacts_.characterCutting && !level.cutsWords) return;
+        const auto wordBreak = [](const Unit &a, const Unit &b) {
+            return looksLikeACutWord(Boundary{nullptr, a, b, nullptr}) && a.trailingBlankWidth == 0 &&
+                   !(b.flags & kFirstSpace);
+        };
+        forEachBoundary(wordBreak, [&](const Boundary &x) {
+            if (!depthsMayJoin(level, x.a, x.b) || x.a.depth != x.b.depth || screenWidth(x.a) >= level.column)
+                return true;
+            if (isFull(x.a, x.b, level.column))
+                level.latinWrappedShort = true;
+            else
+                level.latinBrokenByHand = true;
+            return !(level.latinWrappedShort && level.latinBrokenByHand);
+        });
     }
 
     // A line at the column followed by one a marker shallower, still
@@ -884,6 +908,7 @@ private:
     DepthFacts readDepths(const Level &level) const
     {
         DepthFacts found;
+        const bool cutting = letterFacts_.characterCutting || level.cutsWords;
         std::uint64_t witnessedOnce = 0;
         std::uint64_t witnessedTwice = 0;
         std::uint64_t witnessedInsideAParagraph = 0;
@@ -905,7 +930,8 @@ private:
             // A break over the width cap that the pass undoes as a mailer's
             // cut of a line typed long shows no hand at work.
             if (!(found.wrappedByHand & depth) && showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
-                !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
+                !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
+                !latinLongLineCutAtTheColumn(cutting, level, x))
                 found.wrappedByHand |= depth;
             // Asked only where the pass refuses a join by it.
             if (level.twoWitnesses && !(witnessedTwice & witnessedInsideAParagraph & depth) &&
