@@ -239,6 +239,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知大家，請大家留意。||"
          "Please let me know if anything is unclear. We will also need the updated price list before our "
          "meeting next Tuesday."},
+        {"a line typed at a mailer's column that cuts, where the author's lines end at words",
+         "> I have gone through it with the team and we are happy with|"
+         "> most of the changes, and we will sign the copy this week.|>|"
+         "> Thanks for sending the schedule so quickly; the rest of|> it can wait until Monday.|>|"
+         "> 因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月|> ，日期確定後另行通知。",
+         "I have gone through it with the team and we are happy with|"
+         "most of the changes, and we will sign the copy this week.||"
+         "Thanks for sending the schedule so quickly; the rest of|it can wait until Monday.||"
+         "因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月，日期確定後另行通知。"},
         {"... also where the mailer wrote the cut words' ends one marker shallower",
          "> > Please let me know if anything is unclear. We will also need th|> e updated|"
          "> > price list before our meeting next Tuesday, or the week after t|> hat one.|"
@@ -696,15 +705,6 @@ TEST(SmartJoin, LeavesLettersNoMailerWrappedAsTyped)
          "新進同仁的座位安排在靠窗那一排，電腦和電話都已經準備好了。|"
          "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|Debian 12 了。|"
          "小狗昨天去打預防針，醫生說牠有點太胖，要控制飯量。"},
-        {"a line typed at a mailer's column that cuts, where the author's lines end at words",
-         "> I have gone through it with the team and we are happy with|"
-         "> most of the changes, and we will sign the copy this week.|>|"
-         "> Thanks for sending the schedule so quickly; the rest of|> it can wait until Monday.|>|"
-         "> 因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月|> ，日期確定後另行通知。",
-         "I have gone through it with the team and we are happy with|"
-         "most of the changes, and we will sign the copy this week.||"
-         "Thanks for sending the schedule so quickly; the rest of|it can wait until Monday.||"
-         "因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月，日期確定後另行通知。"},
         {"a sentence with a wide gap is no table",
          "> 這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|> 有問題可以打給我",
          "這次的活動地點在台北車站附近   請大家提早十分鐘到場，我們會準時開始喔|有問題可以打給我"},
