@@ -402,7 +402,8 @@ private:
         // The 80-column cap keeps text the author wrapped by hand, but not a
         // line typed longer that a mailer cut into pieces.
         if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
-            !latinLongLineCutAtTheColumn(glueFacts.characterCutting, level, x))
+            !latinLongLineCutAtTheColumn(glueFacts.characterCutting, level, x) &&
+            !latinLongLineWrappedAtTheColumn(glueFacts.characterCutting, level, x))
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before
         // a at about the column, the short line after a is the end of their
@@ -574,6 +575,7 @@ private:
             }
             level.evidence = level.twoWitnesses = found.count >= 2;
             level.cutsLongLines = found.longLineCuts >= 2;
+            level.cutsALongLine = found.longLineCuts >= 1;
             readLatinWordBreaks(level);
             return level;
         }
@@ -617,6 +619,7 @@ private:
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
         level.cutsLongLines = found.longLineCuts >= 2;
+        level.cutsALongLine = found.longLineCuts >= 1;
         readLatinWordBreaks(level);
         return level;
     }
@@ -704,10 +707,11 @@ private:
 
     // Where the level's lines break between Latin words short of the
     // column (see Level::latinWrappedShort); the sweep ends once both are
-    // found. Only a mailer that cuts at the column asks.
+    // found. Asked only where a rule needs them: of a mailer that cuts at
+    // the column, or of a level that cut a line typed long.
     void readLatinWordBreaks(Level &level) const
     {
-        if (!letterFacts_.characterCutting && !level.cutsWords) return;
+        if (!letterFacts_.characterCutting && !level.cutsWords && !level.cutsALongLine) return;
         const auto wordBreak = [](const Unit &a, const Unit &b) {
             return looksLikeACutWord(Boundary{nullptr, a, b, nullptr}) && a.trailingBlankWidth == 0 &&
                    !(b.flags & kFirstSpace);
@@ -931,7 +935,8 @@ private:
             // cut of a line typed long shows no hand at work.
             if (!(found.wrappedByHand & depth) && showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
                 !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
-                !latinLongLineCutAtTheColumn(cutting, level, x))
+                !latinLongLineCutAtTheColumn(cutting, level, x) &&
+                !latinLongLineWrappedAtTheColumn(cutting, level, x))
                 found.wrappedByHand |= depth;
             // Asked only where the pass refuses a join by it.
             if (level.twoWitnesses && !(witnessedTwice & witnessedInsideAParagraph & depth) &&

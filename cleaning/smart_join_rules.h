@@ -37,6 +37,8 @@ struct Level {
     // Two of its witnesses are breaks inside lines typed too long to fit a
     // rebuilt line: the level's text was typed so.
     bool cutsLongLines = false;
+    // One such witness at least.
+    bool cutsALongLine = false;
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
@@ -638,6 +640,31 @@ inline bool latinLongLineCutAtTheColumn(bool cutting, const Level &level, const 
                                before->depth != a.depth || screenWidth(*before) == level.column;
     return startsItsLine &&
            (screenWidth(b) == level.column || (b.flags & kEndsSentence) || endsItsParagraph(x));
+}
+
+// A mailer that wraps at words leaves each piece of a Latin line typed too
+// long where the next word would not have fitted, the last piece short.
+// An author who wraps by hand at about the column leaves the same shape,
+// so the level must show that its text was typed in long lines: a Chinese
+// line typed too long that was cut at this column (Level::cutsALongLine;
+// whoever types Chinese so types English so too), and no Latin line broken
+// short of the column before a word in lower case, as only a hand does.
+// The pieces around the break are full too, or start or end the line.
+inline bool latinLongLineWrappedAtTheColumn(bool cutting, const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (cutting || !level.cutsALongLine || level.latinBrokenByHand || b.depth != a.depth ||
+        (a.flags & kRebuilt))
+        return false;
+    if (!(a.flags & kLastLatin) || a.trailingBlankWidth > 0 || (a.flags & kEndsSentence)) return false;
+    if (!(b.flags & kFirstLatin) || !(b.flags & kFirstUnitIsWord) || (b.flags & kFirstSpace)) return false;
+    if (!isFull(a, b, level.column)) return false;
+    const Unit *before = x.before;
+    const bool startsItsLine = before == nullptr || (before->flags & (kBlank | kEndsSentence)) ||
+                               before->depth != a.depth || isFull(*before, a, level.column);
+    return startsItsLine &&
+           ((b.flags & kEndsSentence) || endsItsParagraph(x) || isFull(b, *x.after, level.column));
 }
 
 // How far ahead of a break longLineEndsInSight looks for the last piece of

@@ -248,6 +248,26 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "most of the changes, and we will sign the copy this week.||"
          "Thanks for sending the schedule so quickly; the rest of|it can wait until Monday.||"
          "因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月，日期確定後另行通知。"},
+        {"a Latin line typed long, wrapped at words where the level cut a Chinese line typed long",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|"
+         "> 新版，妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> 十分鐘就到。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         "> need the updated price list before our meeting next|> Tuesday.",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用新版，妹妹下個月要搬到台中工作，房子已經"
+         "找好了，離公司走路十分鐘就到。||"
+         "Please let me know if anything is unclear. We will also need the updated price list before our "
+         "meeting next Tuesday."},
+        {"... but not where a Latin line broken short of the column shows a hand at work",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|"
+         "> 新版，妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> 十分鐘就到。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         "> need the updated price list before our meeting next|> Tuesday.|>|"
+         "> Thanks for sending the schedule; the rest of|> it can wait until Monday.",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用新版，妹妹下個月要搬到台中工作，房子已經"
+         "找好了，離公司走路十分鐘就到。||"
+         "Please let me know if anything is unclear. We will also|"
+         "need the updated price list before our meeting next|Tuesday.||"
+         "Thanks for sending the schedule; the rest of|it can wait until Monday."},
         {"... also where the mailer wrote the cut words' ends one marker shallower",
          "> > Please let me know if anything is unclear. We will also need th|> e updated|"
          "> > price list before our meeting next Tuesday, or the week after t|> hat one.|"
