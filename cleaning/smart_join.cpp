@@ -706,8 +706,8 @@ private:
     }
 
     // Where the level's lines break between Latin words short of the
-    // column (see Level::latinWrappedShort); the sweep ends once both are
-    // found. Asked only where a rule needs them: of a mailer that cuts at
+    // column (see Level::latinWrappedShort), and at which depths by hand.
+    // Asked only where a rule needs them: of a mailer that cuts at
     // the column, or of a level that cut a line typed long.
     void readLatinWordBreaks(Level &level) const
     {
@@ -721,9 +721,11 @@ private:
                 return true;
             if (isFull(x.a, x.b, level.column))
                 level.latinWrappedShort = true;
-            else
+            else {
                 level.latinBrokenByHand = true;
-            return !(level.latinWrappedShort && level.latinBrokenByHand);
+                level.latinBrokenByHandAt |= std::uint64_t{1} << std::min<std::int64_t>(x.a.depth, 63);
+            }
+            return true;
         });
     }
 

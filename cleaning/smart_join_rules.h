@@ -56,6 +56,8 @@ struct Level {
     // (a word wrap) or not (by hand).
     bool latinWrappedShort = false;
     bool latinBrokenByHand = false;
+    // The same by hand, at depth d (bit d; 63 and deeper share bit 63).
+    std::uint64_t latinBrokenByHandAt = 0;
     // Continuations that repeat their line's indentation, after a line that
     // ends in a cut: none, one, or two and more (then also after a comma).
     int copiedIndentations = 0;
@@ -648,13 +650,15 @@ inline bool latinLongLineCutAtTheColumn(bool cutting, const Level &level, const 
 // so the level must show that its text was typed in long lines: a Chinese
 // line typed too long that was cut at this column (Level::cutsALongLine;
 // whoever types Chinese so types English so too), and no Latin line broken
-// short of the column before a word in lower case, as only a hand does.
+// short of the column before a word in lower case, as only a hand does, at
+// a's depth (a deeper one quotes another author).
 // The pieces around the break are full too, or start or end the line.
 inline bool latinLongLineWrappedAtTheColumn(bool cutting, const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
     const Unit &b = x.b;
-    if (cutting || !level.cutsALongLine || level.latinBrokenByHand || b.depth != a.depth ||
+    if (cutting || !level.cutsALongLine ||
+        ((level.latinBrokenByHandAt >> std::min<std::int64_t>(a.depth, 63)) & 1) || b.depth != a.depth ||
         (a.flags & kRebuilt))
         return false;
     if (!(a.flags & kLastLatin) || a.trailingBlankWidth > 0 || (a.flags & kEndsSentence)) return false;

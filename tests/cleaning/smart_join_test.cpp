@@ -268,6 +268,17 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also|"
          "need the updated price list before our meeting next|Tuesday.||"
          "Thanks for sending the schedule; the rest of|it can wait until Monday."},
+        {"... where the hand at work quotes another author, a level deeper",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|"
+         "> 新版，妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> 十分鐘就到。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         "> need the updated price list before our meeting next|> Tuesday.|>|"
+         "> > Thanks for sending the schedule; the rest of|> > it can wait until Monday.",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用新版，妹妹下個月要搬到台中工作，房子已經"
+         "找好了，離公司走路十分鐘就到。||"
+         "Please let me know if anything is unclear. We will also need the updated price list before our "
+         "meeting next Tuesday.||"
+         "Thanks for sending the schedule; the rest of|it can wait until Monday."},
         {"... also where the mailer wrote the cut words' ends one marker shallower",
          "> > Please let me know if anything is unclear. We will also need th|> e updated|"
          "> > price list before our meeting next Tuesday, or the week after t|> hat one.|"
