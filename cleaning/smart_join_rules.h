@@ -652,7 +652,8 @@ inline bool latinLongLineCutAtTheColumn(bool cutting, const Level &level, const 
 // whoever types Chinese so types English so too), and no Latin line broken
 // short of the column before a word in lower case, as only a hand does, at
 // a's depth (a deeper one quotes another author).
-// The pieces around the break are full too, or start or end the line.
+// The pieces around the break are full too, or start or end the line. A
+// URL, which no one types inside a sentence's words, is never such a piece.
 inline bool latinLongLineWrappedAtTheColumn(bool cutting, const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -661,8 +662,12 @@ inline bool latinLongLineWrappedAtTheColumn(bool cutting, const Level &level, co
         ((level.latinBrokenByHandAt >> std::min<std::int64_t>(a.depth, 63)) & 1) || b.depth != a.depth ||
         (a.flags & kRebuilt))
         return false;
-    if (!(a.flags & kLastLatin) || a.trailingBlankWidth > 0 || (a.flags & kEndsSentence)) return false;
-    if (!(b.flags & kFirstLatin) || !(b.flags & kFirstUnitIsWord) || (b.flags & kFirstSpace)) return false;
+    if (!(a.flags & kLastLatin) || a.trailingBlankWidth > 0 ||
+        (a.flags & (kEndsSentence | kLongToken | kEndsUrl)))
+        return false;
+    if (!(b.flags & kFirstLatin) || !(b.flags & kFirstUnitIsWord) ||
+        (b.flags & (kFirstSpace | kStartsWithUrl)))
+        return false;
     if (!isFull(a, b, level.column)) return false;
     const Unit *before = x.before;
     const bool startsItsLine = before == nullptr || (before->flags & (kBlank | kEndsSentence)) ||

@@ -279,6 +279,16 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also need the updated price list before our "
          "meeting next Tuesday.||"
          "Thanks for sending the schedule; the rest of|it can wait until Monday."},
+        {"... but a URL under its label is no piece of a Latin line",
+         "> 總共需要 120 份講義，每份 24 頁，請印雙面。如果您方便的話，可以把修|"
+         "> 改後的版本直接寄給我，我再轉給設計師。社團的成果發表會在禮堂舉行並|> 歡迎家人朋友一起來看。|>|"
+         "> Slides:|> https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|"
+         "> I am out of the office until Monday with limited access to email.",
+         "總共需要 120 份講義，每份 24 "
+         "頁，請印雙面。如果您方便的話，可以把修改後的版本直接寄給我，我再轉給設計"
+         "師。社團的成果發表會在禮堂舉行並歡迎家人朋友一起來看。||"
+         "Slides:|https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|"
+         "I am out of the office until Monday with limited access to email."},
         {"... also where the mailer wrote the cut words' ends one marker shallower",
          "> > Please let me know if anything is unclear. We will also need th|> e updated|"
          "> > price list before our meeting next Tuesday, or the week after t|> hat one.|"
