@@ -414,7 +414,9 @@ private:
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand, but not a
         // line typed longer that a mailer cut into pieces.
-        if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
+        if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
+            !latinLongLineCutAtTheColumn(glueFacts.characterCutting, level, x) &&
+            !latinLongLineWrappedAtTheColumn(glueFacts.characterCutting, level, x))
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before
         // a at about the column, the short line after a is the end of their
@@ -601,6 +603,8 @@ private:
             level.twoWitnesses = found.count >= 2;
             level.evidence = found.enoughAfresh();
             level.cutsLongLines = found.longLineCuts >= 2;
+            level.cutsALongLine = found.longLineCuts >= 1;
+            readLatinWordBreaks(level);
             return level;
         }
         // The widest line may be one an earlier pass rebuilt: then the next
@@ -653,6 +657,8 @@ private:
         level.evidence = found.enough();
         level.twoWitnesses = found.count >= 2;
         level.cutsLongLines = found.longLineCuts >= 2;
+        level.cutsALongLine = found.longLineCuts >= 1;
+        readLatinWordBreaks(level);
         return level;
     }
 
@@ -741,6 +747,30 @@ private:
             return !narrower;
         });
         return atColumn >= 3 && !narrower;
+    }
+
+    // Where the level's lines break between Latin words short of the
+    // column (see Level::latinWrappedShort), and at which depths by hand.
+    // Asked only where a rule needs them: of a mailer that cuts at
+    // the column, or of a level that cut a line typed long.
+    void readLatinWordBreaks(Level &level) const
+    {
+        if (!letterFacts_.characterCutting && !level.cutsWords && !level.cutsALongLine) return;
+        const auto wordBreak = [](const Unit &a, const Unit &b) {
+            return looksLikeACutWord(Boundary{nullptr, a, b, nullptr}) && a.trailingBlankWidth == 0 &&
+                   !(b.flags & kFirstSpace);
+        };
+        forEachBoundary(wordBreak, [&](const Boundary &x) {
+            if (!depthsMayJoin(level, x.a, x.b) || x.a.depth != x.b.depth || screenWidth(x.a) >= level.column)
+                return true;
+            if (isFull(x.a, x.b, level.column))
+                level.latinWrappedShort = true;
+            else {
+                level.latinBrokenByHand = true;
+                level.latinBrokenByHandAt |= std::uint64_t{1} << std::min<std::int64_t>(x.a.depth, 63);
+            }
+            return true;
+        });
     }
 
     // A line at the column followed by one a marker shallower, still
@@ -928,6 +958,7 @@ private:
     DepthFacts readDepths(const Level &level) const
     {
         DepthFacts found;
+        const bool cutting = letterFacts_.characterCutting || level.cutsWords;
         std::uint64_t witnessedOnce = 0;
         std::uint64_t witnessedTwice = 0;
         std::uint64_t witnessedInsideAParagraph = 0;
@@ -949,7 +980,9 @@ private:
             // A break over the width cap that the pass undoes as a mailer's
             // cut of a line typed long shows no hand at work.
             if (!(found.wrappedByHand & depth) && showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
-                !(level.twoWitnesses && longLineCutAtTheColumn(level, x)))
+                !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
+                !latinLongLineCutAtTheColumn(cutting, level, x) &&
+                !latinLongLineWrappedAtTheColumn(cutting, level, x))
                 found.wrappedByHand |= depth;
             // Asked only where the pass refuses a join by it.
             if (level.twoWitnesses && !(witnessedTwice & witnessedInsideAParagraph & depth) &&

@@ -37,6 +37,8 @@ struct Level {
     // Two of its witnesses are breaks inside lines typed too long to fit a
     // rebuilt line: the level's text was typed so.
     bool cutsLongLines = false;
+    // One such witness at least.
+    bool cutsALongLine = false;
     // Lines at the column are followed by lines one marker shallower often
     // enough that these are continuations written with a shorter prefix.
     bool shallowerContinuations = false;
@@ -49,6 +51,13 @@ struct Level {
     // The mailer cut Latin words wherever the column fell: every word that
     // goes on in lower case on the next line was cut exactly at the column.
     bool cutsWords = false;
+    // A line that ends in a Latin word short of the column goes on in lower
+    // case on the next line: someone broke there at a space, the line full
+    // (a word wrap) or not (by hand).
+    bool latinWrappedShort = false;
+    bool latinBrokenByHand = false;
+    // The same by hand, at depth d (bit d; 63 and deeper share bit 63).
+    std::uint64_t latinBrokenByHandAt = 0;
     // Continuations that repeat their line's indentation, after a line that
     // ends in a cut: none, one, or two and more (then also after a comma).
     int copiedIndentations = 0;
@@ -620,6 +629,86 @@ inline bool longLineCutAtTheColumn(const Level &level, const Boundary &x)
     return pieceBefore || pieceAfter || level.cutsLongLines || (x.a.flags & kLastClauseJustBegun);
 }
 
+// b is the last line of its paragraph: a blank line, a line of another
+// depth or the letter's end follows.
+inline bool endsItsParagraph(const Boundary &x)
+{
+    const Unit *c = x.after;
+    return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
+}
+
+// A mailer that cuts at the column whatever stands there (`cutting`) fills
+// each piece of a Latin line typed too long to exactly the column, as a
+// Latin character is one column wide, and cuts inside words: the next piece
+// goes on in the word, in lower case or with the punctuation after it; or
+// the cut fell on a space, which stays at the end of the piece or starts
+// the next with one space. An author breaks a line at a space and starts
+// the next with a word, and never splits "Tu" from "esday". Such a break
+// is undone whatever the width it makes.
+//
+// An author's own line may still end at the column by chance, before a
+// word in lower case. Where the level shows someone's break between Latin
+// words short of the column, its lines were typed (or wrapped) at words,
+// and one at the column is as likely theirs. Elsewhere the line's other
+// pieces tell: the piece before a is at the column too, or a starts its
+// line (after a sentence's end, a blank line or another depth); and b is at
+// the column, or ends the line (its sentence or its paragraph). A line a
+// pass rebuilt is no mailer's piece.
+inline bool latinLongLineCutAtTheColumn(bool cutting, const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (!cutting || level.latinWrappedShort || level.latinBrokenByHand || b.depth != a.depth ||
+        screenWidth(a) != level.column || (a.flags & kRebuilt))
+        return false;
+    bool cut = false;
+    if (a.trailingBlankWidth > 0)
+        cut = a.trailingSpaces == 1 && a.trailingBlankWidth == 1 && (a.flags & kLastLatin) &&
+              (b.flags & kFirstLatin);
+    else if ((a.flags & kLastLatin) && !(a.flags & kLastDigit))
+        cut = (b.flags & kFirstSpace) ? b.indent == 1
+                                      : (b.flags & (kFirstLowercase | kFirstLatinPunctuation)) != 0;
+    if (!cut) return false;
+    const Unit *before = x.before;
+    const bool startsItsLine = before == nullptr ||
+                               (before->flags & (kBlank | kEndsSentence | kLastLatinStop)) ||
+                               before->depth != a.depth || screenWidth(*before) == level.column;
+    return startsItsLine &&
+           (screenWidth(b) == level.column || (b.flags & kEndsSentence) || endsItsParagraph(x));
+}
+
+// A mailer that wraps at words leaves each piece of a Latin line typed too
+// long where the next word would not have fitted, the last piece short.
+// An author who wraps by hand at about the column leaves the same shape,
+// so the level must show that its text was typed in long lines: a Chinese
+// line typed too long that was cut at this column (Level::cutsALongLine;
+// whoever types Chinese so types English so too), and no Latin line broken
+// short of the column before a word in lower case, as only a hand does, at
+// a's depth (a deeper one quotes another author).
+// The pieces around the break are full too, or start or end the line. A
+// URL, which no one types inside a sentence's words, is never such a piece.
+inline bool latinLongLineWrappedAtTheColumn(bool cutting, const Level &level, const Boundary &x)
+{
+    const Unit &a = x.a;
+    const Unit &b = x.b;
+    if (cutting || !level.cutsALongLine ||
+        ((level.latinBrokenByHandAt >> std::min<std::int64_t>(a.depth, 63)) & 1) || b.depth != a.depth ||
+        (a.flags & kRebuilt))
+        return false;
+    if (!(a.flags & kLastLatin) || a.trailingBlankWidth > 0 ||
+        (a.flags & (kEndsSentence | kLongToken | kEndsUrl)))
+        return false;
+    if (!(b.flags & kFirstLatin) || !(b.flags & kFirstUnitIsWord) ||
+        (b.flags & (kFirstSpace | kStartsWithUrl)))
+        return false;
+    if (!isFull(a, b, level.column)) return false;
+    const Unit *before = x.before;
+    const bool startsItsLine = before == nullptr || (before->flags & (kBlank | kEndsSentence)) ||
+                               before->depth != a.depth || isFull(*before, a, level.column);
+    return startsItsLine &&
+           ((b.flags & kEndsSentence) || endsItsParagraph(x) || isFull(b, *x.after, level.column));
+}
+
 // How far ahead of a break longLineEndsInSight looks for the last piece of
 // its line: a paragraph typed as one line comes in a few pieces, and a
 // bound keeps a letter of a million full lines from being read again for
@@ -672,14 +761,6 @@ inline bool witnessesTheColumn(const LetterFacts &letter, const Level &level, co
 inline bool witnessCutsAPhrase(const LetterFacts &letter, const Level &level, const Boundary &x)
 {
     return (x.a.flags & kLastIdeograph) && witnessesTheColumn(letter, level, x);
-}
-
-// b is the last line of its paragraph: a blank line, a line of another
-// depth or the letter's end follows.
-inline bool endsItsParagraph(const Boundary &x)
-{
-    const Unit *c = x.after;
-    return c == nullptr || (c->flags & kBlank) || c->depth != x.b.depth;
 }
 
 // b ends the sentence a goes on with, one level up or more, and the quote

@@ -232,6 +232,63 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Please let me know if anything is unclear. We will also need the updated|"
          "price list before our meeting next Tuesday, or the week after that one.|"
          "Parking is free for visitors, but please register your plate number there."},
+        {"a Latin line typed long, cut by a mailer at the column inside words and before a space",
+         "> 這個週末的活動我們會照原訂計畫進行，如果有任何變動，我|> 會再通知大家，請大家留意。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         ">  need the updated price list before our meeting next Tu|> esday.",
+         "這個週末的活動我們會照原訂計畫進行，如果有任何變動，我會再通知大家，請大家留意。||"
+         "Please let me know if anything is unclear. We will also need the updated price list before our "
+         "meeting next Tuesday."},
+        {"a line typed at a mailer's column that cuts, where the author's lines end at words",
+         "> I have gone through it with the team and we are happy with|"
+         "> most of the changes, and we will sign the copy this week.|>|"
+         "> Thanks for sending the schedule so quickly; the rest of|> it can wait until Monday.|>|"
+         "> 因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月|> ，日期確定後另行通知。",
+         "I have gone through it with the team and we are happy with|"
+         "most of the changes, and we will sign the copy this week.||"
+         "Thanks for sending the schedule so quickly; the rest of|it can wait until Monday.||"
+         "因為颱風的關係，原訂本週六在河濱公園的烤肉活動將延到下個月，日期確定後另行通知。"},
+        {"a Latin line typed long, wrapped at words where the level cut a Chinese line typed long",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|"
+         "> 新版，妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> 十分鐘就到。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         "> need the updated price list before our meeting next|> Tuesday.",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用新版，妹妹下個月要搬到台中工作，房子已經"
+         "找好了，離公司走路十分鐘就到。||"
+         "Please let me know if anything is unclear. We will also need the updated price list before our "
+         "meeting next Tuesday."},
+        {"... but not where a Latin line broken short of the column shows a hand at work",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|"
+         "> 新版，妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> 十分鐘就到。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         "> need the updated price list before our meeting next|> Tuesday.|>|"
+         "> Thanks for sending the schedule; the rest of|> it can wait until Monday.",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用新版，妹妹下個月要搬到台中工作，房子已經"
+         "找好了，離公司走路十分鐘就到。||"
+         "Please let me know if anything is unclear. We will also|"
+         "need the updated price list before our meeting next|Tuesday.||"
+         "Thanks for sending the schedule; the rest of|it can wait until Monday."},
+        {"... where the hand at work quotes another author, a level deeper",
+         "> 我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用|"
+         "> 新版，妹妹下個月要搬到台中工作，房子已經找好了，離公司走路|> 十分鐘就到。|>|"
+         "> Please let me know if anything is unclear. We will also|"
+         "> need the updated price list before our meeting next|> Tuesday.|>|"
+         "> > Thanks for sending the schedule; the rest of|> > it can wait until Monday.",
+         "我們實驗室的伺服器已經全部換成新的機器，作業系統也統一改用新版，妹妹下個月要搬到台中工作，房子已經"
+         "找好了，離公司走路十分鐘就到。||"
+         "Please let me know if anything is unclear. We will also need the updated price list before our "
+         "meeting next Tuesday.||"
+         "Thanks for sending the schedule; the rest of|it can wait until Monday."},
+        {"... but a URL under its label is no piece of a Latin line",
+         "> 總共需要 120 份講義，每份 24 頁，請印雙面。如果您方便的話，可以把修|"
+         "> 改後的版本直接寄給我，我再轉給設計師。社團的成果發表會在禮堂舉行並|> 歡迎家人朋友一起來看。|>|"
+         "> Slides:|> https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|"
+         "> I am out of the office until Monday with limited access to email.",
+         "總共需要 120 份講義，每份 24 "
+         "頁，請印雙面。如果您方便的話，可以把修改後的版本直接寄給我，我再轉給設計"
+         "師。社團的成果發表會在禮堂舉行並歡迎家人朋友一起來看。||"
+         "Slides:|https://www.example.com.tw/download/2024/catalog/product-list-final.pdf|"
+         "I am out of the office until Monday with limited access to email."},
         {"... also where the mailer wrote the cut words' ends one marker shallower",
          "> > Please let me know if anything is unclear. We will also need th|> e updated|"
          "> > price list before our meeting next Tuesday, or the week after t|> hat one.|"

@@ -56,7 +56,7 @@ constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFam
                                                 0.987,   // today 99.24 %
                                                 0.0013}; // today 0.106 %
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
-                                               0.897,   // today 90.26 %
+                                               0.901,   // today 90.64 %
                                                0.0003}; // today 0.021 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
