@@ -403,7 +403,9 @@ private:
         if (const Verdict v = queryGoesOnAfterItsMark(x)) return *v;
         if (const Verdict v = urlBrokenAfterASlashOrHyphen(x)) return *v;
         // Without witnesses the column is only the widest line's width, and
-        // the level is left as it came.
+        // the level is left as it came. (The pass asks only the breaks
+        // mayJoinWithoutEvidence lets through of such a level: a rule above
+        // that joins by other facts must be added there.)
         if (!level.evidence) return keepApart();
         if (const Verdict v = middlePieceBetweenDeeperLines(strong, x)) return *v;
         if (const Verdict v = fullSoftLineContinues(x, strong.glue)) return *v;
@@ -424,6 +426,17 @@ private:
         // more of the paragraph follows, which only a mailer leaves.
         if (x.aWrappedByHand && takesAParagraphsLastLine(x)) return keepApart();
         return {JoinKind::Width, strong.glue};
+    }
+
+    // Whether decide may join x at a level without evidence: only the rules
+    // it asks before it looks at the evidence can, and each needs one of
+    // these: b ends an attribution, a is a format=flowed soft line, or a is
+    // full at a column that is believed. A rule added before the evidence
+    // is asked must be let through here too.
+    static bool mayJoinWithoutEvidence(const LetterFacts &letter, const Level &level, const Boundary &x)
+    {
+        return (x.b.flags & kEndsQuoteHeader) || (letter.flowed && isSoft(x.a)) ||
+               (level.column >= kMinWrapColumn && isFull(x.a, x.b, level.column));
     }
 
     // What decides a break the depths would keep, unless b is an
@@ -868,7 +881,14 @@ private:
             const Unit *c = i + 1 < count && !followsUnitlessLines(units[i + 1]) ? &units[i + 1] : nullptr;
             const Boundary x{
                 haveBefore ? window.before : nullptr, a, b, c, aJoinedAsFlowed, aWrappedByHand, inSignature};
-            Decision decision = followsUnitlessLines(b) ? keepApart() : decide(level, x);
+            // A level whose column no witness shows (an afresh pass that
+            // found none, most readings of the joiner's own output) joins
+            // only by the few rules decide asks before the evidence: every
+            // other break is kept without asking.
+            Decision decision = followsUnitlessLines(b) ||
+                                        (!level.evidence && !mayJoinWithoutEvidence(letterFacts_, level, x))
+                                    ? keepApart()
+                                    : decide(level, x);
             if (widthJoins && i >= paragraphEnd) paragraphEnd = readParagraph(level, x, i, paragraph);
             if (decision.kind == JoinKind::Width && takesAParagraphsLastLine(x) &&
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
