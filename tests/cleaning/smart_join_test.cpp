@@ -440,6 +440,23 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
+        {"... and, seen once, onto a Latin word's continuation where the line reached the column",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|"
+         ">   I have gone through it with the team and we are happy with|>   most of the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "  I have gone through it with the team and we are happy with most of the changes."},
+        {"... or where two other breaks show the column",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
+         "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家|> 先看過。|"
+         ">   I have gone through it with the team and we are happy with|>   most of the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|"
+         "  I have gone through it with the team and we are happy with most of the changes."},
+        {"... but not where it alone shows the copy, short of a column no other break shows",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
+         ">   I have gone through it with the team and we are happy with|>   most of the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "  I have gone through it with the team and we are happy with|  most of the changes."},
         {"... and, seen twice, onto a word wrap whose next line starts with a capital",
          ">   I have gone through it with the team and we are happy with most of|>   the changes.|"
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.|"
