@@ -359,9 +359,13 @@ inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
     const Unit &b = x.b;
-    if (level.copiedIndentations == 0 || b.indent < 2 || b.indent != a.indent || b.depth != a.depth)
+    if (b.indent < 2 || b.indent != a.indent || b.depth != a.depth || (b.flags & kBlockAfterIndent))
         return false;
-    if (b.flags & kBlockAfterIndent) return false;
+    // No author starts a line of their own with closing punctuation, nor
+    // with the "…" or "—" the line above ends in: such a line is the copy's
+    // own evidence.
+    if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return true;
+    if (level.copiedIndentations == 0) return false;
     if (a.flags & kLastIdeograph) return true;
     if (endsInACut(a, b) && (level.twoWitnesses || screenWidth(a) >= level.column - 1)) return true;
     return level.copiedIndentations >= 2 &&
