@@ -170,9 +170,11 @@ inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Un
 }
 
 // How a continuation whose copied indentation goes is glued: as if it
-// started where its text does.
+// started where its text does. One space more than its line's indentation
+// is the space a mailer cut before (see keepsACutSpaceAfterTheCopy).
 inline std::uint8_t copiedIndentationGlue(const LetterFacts &letter, const Unit &a, Unit b, bool cutAtColumn)
 {
+    if (b.indent == a.indent + 1) return kGlueDropIndent | kGlueSpace;
     b.flags &= ~std::uint64_t{kFirstSpace};
     return widthGlue(letter, a, b, cutAtColumn) | kGlueDropIndent;
 }
@@ -344,6 +346,16 @@ inline bool endsInsideALatinClause(const Unit &a)
     return (a.flags & kLastLatin) && !(a.flags & kLastLatinStop) && a.trailingBlankWidth == 0;
 }
 
+// A mailer that cuts wherever the column falls leaves the space it cut
+// before at the start of the next line, after the indentation it copied:
+// one space more than the line above has, under a line that reached the
+// column. Authors indent by even steps.
+inline bool keepsACutSpaceAfterTheCopy(const Level &level, const Unit &a, const Unit &b)
+{
+    return level.copiedIndentations > 0 && a.indent >= 2 && b.indent == a.indent + 1 && b.depth == a.depth &&
+           !(b.flags & kBlockAfterIndent) && a.trailingBlankWidth == 0 && screenWidth(a) >= level.column - 1;
+}
+
 // Some wrappers repeat a line's indentation on its continuation. Once a
 // level shows that after a line that ends in a cut, a line indented as the
 // line before it is read without that indentation, and so starts no block,
@@ -354,11 +366,13 @@ inline bool endsInsideALatinClause(const Unit &a)
 // Where it shows it twice, also after a comma or a Latin word with no stop
 // after it. Such a wrapper copies the indentation onto every continuation,
 // so a word wrap shows no cut: the next line may well start with a capital
-// ("end of" + "March").
+// ("end of" + "March"). A mailer that cuts anywhere may leave one space
+// more (keepsACutSpaceAfterTheCopy).
 inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
     const Unit &b = x.b;
+    if (keepsACutSpaceAfterTheCopy(level, a, b)) return true;
     if (b.indent < 2 || b.indent != a.indent || b.depth != a.depth || (b.flags & kBlockAfterIndent))
         return false;
     // No author starts a line of their own with closing punctuation, nor

@@ -430,6 +430,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
          "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
          "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|    另起一段"},
+        {"... onto a continuation a mailer cut before a space, which it keeps after the copy",
+         ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
+         ">   Please let me know if anything is unclear. We will also need the list|>    of names.",
+         "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
+         "  Please let me know if anything is unclear. We will also need the list of names."},
         {"... onto a continuation that starts with closing punctuation",
          ">   爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。|"
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。|>   」",
