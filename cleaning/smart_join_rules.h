@@ -359,15 +359,15 @@ inline bool keepsACutSpaceAfterTheCopy(const Level &level, const Unit &a, const 
 // Some wrappers repeat a line's indentation on its continuation. Once a
 // level shows that after a line that ends in a cut, a line indented as the
 // line before it is read without that indentation, and so starts no block,
-// after an ideograph; after a Latin word whose sentence goes on in lower case
-// too, where the line reached the column or two other breaks witness it (an
-// author who indents every line of a paragraph breaks before a lower-case
-// word as often as not, short of the column that one break alone shows).
-// Where it shows it twice, also after a comma or a Latin word with no stop
-// after it. Such a wrapper copies the indentation onto every continuation,
-// so a word wrap shows no cut: the next line may well start with a capital
-// ("end of" + "March"). A mailer that cuts anywhere may leave one space
-// more (keepsACutSpaceAfterTheCopy).
+// after an ideograph; after a Latin word whose sentence goes on in the next
+// line's Latin too, where the line reached the column or two other breaks
+// witness it (an author who indents every line of a paragraph breaks
+// between two words as often as not, short of the column that one break
+// alone shows). Where it shows it twice, also after a comma, or a Latin
+// word with no stop after it whatever follows. Such a wrapper copies the
+// indentation onto every continuation, so a word wrap shows no cut: the
+// next line may well start with a capital ("end of" + "March"). A mailer
+// that cuts anywhere may leave one space more (keepsACutSpaceAfterTheCopy).
 inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
@@ -381,7 +381,8 @@ inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
     if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return true;
     if (level.copiedIndentations == 0) return false;
     if (a.flags & kLastIdeograph) return true;
-    if (endsInACut(a, b) && (level.twoWitnesses || screenWidth(a) >= level.column - 1)) return true;
+    const bool wordGoesOn = endsInACut(a, b) || (endsInsideALatinClause(a) && (b.flags & kFirstLatin));
+    if (wordGoesOn && (level.twoWitnesses || screenWidth(a) >= level.column - 1)) return true;
     return level.copiedIndentations >= 2 &&
            (endsInACut(a, b) || (a.flags & kLastComma) || endsInsideALatinClause(a));
 }

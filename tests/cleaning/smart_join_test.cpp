@@ -467,6 +467,11 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
          "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|"
          "  I have gone through it with the team and we are happy with most of the changes."},
+        {"... or onto a capital after a Latin word, where the line reached the column",
+         ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
+         ">   Could you check with the factory and the two shops whether the end of|>   March?",
+         "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
+         "  Could you check with the factory and the two shops whether the end of March?"},
         {"... but not where it alone shows the copy, short of a column no other break shows",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
          ">   I have gone through it with the team and we are happy with|>   most of the changes.",
