@@ -809,6 +809,18 @@ inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Uni
     return a.depth < 64 && ((depthsWrappedByHand >> a.depth) & 1) != 0;
 }
 
+// Where a's depth shows wrapping by hand, a width join that would take a
+// paragraph's last line is refused: the short line is the author's. Not
+// where the wrapper marked the break as its own by copying the line's
+// indentation onto the next, and the level shows such copies more than
+// once: a single one may be an author's indentation on every line.
+inline bool handWrappedDepthKeepsItsParagraphEnd(const Level &level, std::uint64_t depthsWrappedByHand,
+                                                 const Boundary &x)
+{
+    return wrappedByHandAtItsDepth(depthsWrappedByHand, x.a) &&
+           !(level.copiedIndentations >= 2 && readsWithoutCopiedIndentation(level, x));
+}
+
 // A mailer that wrapped an author's text at its column broke more than one
 // line of it, and some inside a paragraph, where the line after the break
 // goes on; an author who wraps by hand at about that width leaves now and

@@ -472,6 +472,17 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Could you check with the factory and the two shops whether the end of|>   March?",
          "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
          "  Could you check with the factory and the two shops whether the end of March?"},
+        {"... and, seen twice, a paragraph's last line where the author wrapped other lines by hand",
+         ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|>|"
+         ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍，大家加|>   油。」|>|"
+         ">   I have gone through it with the team and we are happy with most of the|>   changes.|>|"
+         "> Thanks for sending the revised schedule so quickly, it all looks fine to|"
+         "> me and the team, and we will send the signed copy back to you next week.",
+         "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。||"
+         "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍，大家加油。」||"
+         "  I have gone through it with the team and we are happy with most of the changes.||"
+         "Thanks for sending the revised schedule so quickly, it all looks fine to|"
+         "me and the team, and we will send the signed copy back to you next week."},
         {"... but not where it alone shows the copy, short of a column no other break shows",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
          ">   I have gone through it with the team and we are happy with|>   most of the changes.",
