@@ -894,7 +894,7 @@ private:
                 (handWrappedDepth == a.depth || rebuiltLineKeepsItsParagraphEnd(letterFacts_, a) ||
                  handWrappedParagraphKeepsItsEnd(paragraph, x) ||
                  uncutParagraphKeepsItsEndAfterAComma(paragraph, x) ||
-                 wrappedByHandAtItsDepth(depths.wrappedByHand, a) ||
+                 handWrappedDepthKeepsItsParagraphEnd(level, depths.wrappedByHand, x) ||
                  (level.twoWitnesses && depthHidesTheColumn(level, depths.showsTheColumn, x))))
                 decision = keepApart();
             if (widthJoins) {

@@ -179,9 +179,11 @@ inline std::uint8_t widthGlue(const LetterFacts &letter, const Unit &a, const Un
 }
 
 // How a continuation whose copied indentation goes is glued: as if it
-// started where its text does.
+// started where its text does. One space more than its line's indentation
+// is the space a mailer cut before (see keepsACutSpaceAfterTheCopy).
 inline std::uint8_t copiedIndentationGlue(const LetterFacts &letter, const Unit &a, Unit b, bool cutAtColumn)
 {
+    if (b.indent == a.indent + 1) return kGlueDropIndent | kGlueSpace;
     b.flags &= ~std::uint64_t{kFirstSpace};
     return widthGlue(letter, a, b, cutAtColumn) | kGlueDropIndent;
 }
@@ -379,21 +381,43 @@ inline bool endsInsideALatinClause(const Unit &a)
     return (a.flags & kLastLatin) && !(a.flags & kLastLatinStop) && a.trailingBlankWidth == 0;
 }
 
+// A mailer that cuts wherever the column falls leaves the space it cut
+// before at the start of the next line, after the indentation it copied:
+// one space more than the line above has, under a line that reached the
+// column. Authors indent by even steps.
+inline bool keepsACutSpaceAfterTheCopy(const Level &level, const Unit &a, const Unit &b)
+{
+    return level.copiedIndentations > 0 && a.indent >= 2 && b.indent == a.indent + 1 && b.depth == a.depth &&
+           !(b.flags & kBlockAfterIndent) && a.trailingBlankWidth == 0 && screenWidth(a) >= level.column - 1;
+}
+
 // Some wrappers repeat a line's indentation on its continuation. Once a
 // level shows that after a line that ends in a cut, a line indented as the
 // line before it is read without that indentation, and so starts no block,
-// after an ideograph; where it shows it twice, also after a comma or a
-// Latin word with no stop after it. Such a wrapper copies the indentation
-// onto every continuation, so a word wrap shows no cut: the next line may
-// well start with a capital ("end of" + "March").
+// after an ideograph; after a Latin word whose sentence goes on in the next
+// line's Latin too, where the line reached the column or two other breaks
+// witness it (an author who indents every line of a paragraph breaks
+// between two words as often as not, short of the column that one break
+// alone shows). Where it shows it twice, also after a comma, or a Latin
+// word with no stop after it whatever follows. Such a wrapper copies the
+// indentation onto every continuation, so a word wrap shows no cut: the
+// next line may well start with a capital ("end of" + "March"). A mailer
+// that cuts anywhere may leave one space more (keepsACutSpaceAfterTheCopy).
 inline bool readsWithoutCopiedIndentation(const Level &level, const Boundary &x)
 {
     const Unit &a = x.a;
     const Unit &b = x.b;
-    if (level.copiedIndentations == 0 || b.indent < 2 || b.indent != a.indent || b.depth != a.depth)
+    if (keepsACutSpaceAfterTheCopy(level, a, b)) return true;
+    if (b.indent < 2 || b.indent != a.indent || b.depth != a.depth || (b.flags & kBlockAfterIndent))
         return false;
-    if (b.flags & kBlockAfterIndent) return false;
+    // No author starts a line of their own with closing punctuation, nor
+    // with the "…" or "—" the line above ends in: such a line is the copy's
+    // own evidence.
+    if ((b.flags & kFirstClosing) || continuesRepeatedMark(a, b)) return true;
+    if (level.copiedIndentations == 0) return false;
     if (a.flags & kLastIdeograph) return true;
+    const bool wordGoesOn = endsInACut(a, b) || (endsInsideALatinClause(a) && (b.flags & kFirstLatin));
+    if (wordGoesOn && (level.twoWitnesses || screenWidth(a) >= level.column - 1)) return true;
     return level.copiedIndentations >= 2 &&
            (endsInACut(a, b) || (a.flags & kLastComma) || endsInsideALatinClause(a));
 }
@@ -911,6 +935,18 @@ inline bool showsWrappingByHandAtItsDepth(const Level &level, const Unit &a, con
 inline bool wrappedByHandAtItsDepth(std::uint64_t depthsWrappedByHand, const Unit &a)
 {
     return a.depth < 64 && ((depthsWrappedByHand >> a.depth) & 1) != 0;
+}
+
+// Where a's depth shows wrapping by hand, a width join that would take a
+// paragraph's last line is refused: the short line is the author's. Not
+// where the wrapper marked the break as its own by copying the line's
+// indentation onto the next, and the level shows such copies more than
+// once: a single one may be an author's indentation on every line.
+inline bool handWrappedDepthKeepsItsParagraphEnd(const Level &level, std::uint64_t depthsWrappedByHand,
+                                                 const Boundary &x)
+{
+    return wrappedByHandAtItsDepth(depthsWrappedByHand, x.a) &&
+           !(level.copiedIndentations >= 2 && readsWithoutCopiedIndentation(level, x));
 }
 
 // A mailer that wrapped an author's text at its column broke more than one

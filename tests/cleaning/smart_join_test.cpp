@@ -494,6 +494,21 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|>     另起一段",
          "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
          "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」|    另起一段"},
+        {"... onto a continuation a mailer cut before a space, which it keeps after the copy",
+         ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
+         ">   Please let me know if anything is unclear. We will also need the list|>    of names.",
+         "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
+         "  Please let me know if anything is unclear. We will also need the list of names."},
+        {"... onto a continuation that starts with closing punctuation",
+         ">   爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。|"
+         ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。|>   」",
+         "  爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東西。|"
+         "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍。」"},
+        {"... or with the \"…\" its line ends in",
+         ">   最近天氣變化很大，早晚溫差將近十度，大家要注意保暖的衣物…|>   …|"
+         ">   老闆剛剛說：「這個案子一定要在年底前結案。」",
+         "  最近天氣變化很大，早晚溫差將近十度，大家要注意保暖的衣物……|"
+         "  老闆剛剛說：「這個案子一定要在年底前結案。」"},
         {"a wrapper that drops the prefix, seen once where the line shows its cut",
          "我們下週三下午兩點在三樓會議室開會，請大家準時出席，並且記得先看過附件資料。|"
          "> 王小明 寫道：|> > 爸的健康檢查報告出來了，醫生說膽固醇有點高，要少吃油炸的東|> 西。|> > 謝謝！",
@@ -504,6 +519,39 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.",
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list."},
+        {"... and, seen once, onto a Latin word's continuation where the line reached the column",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|"
+         ">   I have gone through it with the team and we are happy with|>   most of the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "  I have gone through it with the team and we are happy with most of the changes."},
+        {"... or where two other breaks show the column",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
+         "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家|> 先看過。|"
+         ">   I have gone through it with the team and we are happy with|>   most of the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大家先看過。|"
+         "  I have gone through it with the team and we are happy with most of the changes."},
+        {"... or onto a capital after a Latin word, where the line reached the column",
+         ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|"
+         ">   Could you check with the factory and the two shops whether the end of|>   March?",
+         "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。|"
+         "  Could you check with the factory and the two shops whether the end of March?"},
+        {"... and, seen twice, a paragraph's last line where the author wrapped other lines by hand",
+         ">   院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工|>   作。|>|"
+         ">   老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍，大家加|>   油。」|>|"
+         ">   I have gone through it with the team and we are happy with most of the|>   changes.|>|"
+         "> Thanks for sending the revised schedule so quickly, it all looks fine to|"
+         "> me and the team, and we will send the signed copy back to you next week.",
+         "  院子裡的桂花開了，整條巷子都聞得到香味。我想了很久，還是決定接下這份工作。||"
+         "  老闆剛剛說：「這個案子一定要在年底前結案，不然明年的預算會被砍，大家加油。」||"
+         "  I have gone through it with the team and we are happy with most of the changes.||"
+         "Thanks for sending the revised schedule so quickly, it all looks fine to|"
+         "me and the team, and we will send the signed copy back to you next week."},
+        {"... but not where it alone shows the copy, short of a column no other break shows",
+         "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定|> 後另行通知。|"
+         ">   I have gone through it with the team and we are happy with|>   most of the changes.",
+         "因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確定後另行通知。|"
+         "  I have gone through it with the team and we are happy with|  most of the changes."},
         {"... and, seen twice, onto a word wrap whose next line starts with a capital",
          ">   I have gone through it with the team and we are happy with most of|>   the changes.|"
          ">   Please let me know if anything is unclear. We will also need the|>   updated list.|"

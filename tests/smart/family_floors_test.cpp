@@ -50,7 +50,7 @@ constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTw
                                          0.969,   // today 97.44 %
                                          0.0006}; // today 0.051 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.980,   // today 98.52 %
+                                              0.983,   // today 98.81 %
                                               0.0006}; // today 0.051 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
                                                 0.987,   // today 99.24 %
