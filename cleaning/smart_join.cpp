@@ -393,7 +393,7 @@ private:
         if (letter.characterCutting && aWidth < level.column - 1) return keepApart();
         const bool cutAtColumn = aWidth >= level.column;
         LetterFacts glueFacts = letter;
-        glueFacts.characterCutting = letter.characterCutting || level.cutsWords;
+        glueFacts.characterCutting = cutsLatinWordsAnywhere(letter, level);
         const Decision strong{JoinKind::Strong, readsWithoutCopiedIndentation(level, x)
                                                     ? copiedIndentationGlue(glueFacts, x.a, x.b, cutAtColumn)
                                                     : widthGlue(glueFacts, x.a, x.b, cutAtColumn)};
@@ -978,7 +978,7 @@ private:
     DepthFacts readDepths(const Level &level) const
     {
         DepthFacts found;
-        const bool cutting = letterFacts_.characterCutting || level.cutsWords;
+        const bool cutting = cutsLatinWordsAnywhere(letterFacts_, level);
         std::uint64_t witnessedOnce = 0;
         std::uint64_t witnessedTwice = 0;
         std::uint64_t witnessedInsideAParagraph = 0;

@@ -701,6 +701,22 @@ inline bool latinLongLineCutAtTheColumn(bool cutting, const Level &level, const 
            (screenWidth(b) == level.column || (b.flags & kEndsSentence) || endsItsParagraph(x));
 }
 
+// Whether a mailer cut the level's Latin words wherever its column fell:
+// the letter shows such a mailer, or the level's words end cut at the
+// column (Level::cutsWords). Not on the latter alone where the level shows a
+// wrapper that copies a line's indentation onto the next and a single break
+// witnesses the column: that break is most often the copy's, and three of
+// a word wrapper's lines may end at the column before a word in lower case
+// by chance in so short a letter. Read as cuts, its lines would lose the
+// spaces between their words, and its author's own lines, wrapped by hand
+// at about that width, would be glued into one
+// (latinLongLineCutAtTheColumn).
+inline bool cutsLatinWordsAnywhere(const LetterFacts &letter, const Level &level)
+{
+    return letter.characterCutting ||
+           (level.cutsWords && (level.twoWitnesses || level.copiedIndentations == 0));
+}
+
 // A mailer that wraps at words leaves each piece of a Latin line typed too
 // long where the next word would not have fitted, the last piece short.
 // An author who wraps by hand at about the column leaves the same shape,

@@ -559,6 +559,20 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "  I have gone through it with the team and we are happy with most of the changes.|"
          "  Please let me know if anything is unclear. We will also need the updated list.|"
          "  Could you check with the factory and the shop whether the end of March works?"},
+        {"... but a word wrap is no cut where only the copy's break shows the column, though three "
+         "lines end at it before a word in lower case",
+         "> 在 2024年3月16日 下午2:47，張美玲 <meiling@example.com.tw> 寫道：|>> Dear Kevin,|"
+         ">>   The workshop starts at nine, and lunch will be served in the|"
+         ">> lobby. Please let me know if anything is unclear. We will also|"
+         ">> need the updated price list before our meeting next Tuesday.|> |"
+         ">   Thanks for sending the revised schedule so quickly. Sorry for|>   the|"
+         ">   late reply, I was travelling all of last week.",
+         "在 2024年3月16日 下午2:47，張美玲 <meiling@example.com.tw> 寫道：|Dear Kevin,|"
+         "  The workshop starts at nine, and lunch will be served in the|"
+         "lobby. Please let me know if anything is unclear. We will also|"
+         "need the updated price list before our meeting next Tuesday.||"
+         "  Thanks for sending the revised schedule so quickly. Sorry for the|"
+         "  late reply, I was travelling all of last week."},
         {"a Latin word moved down gets back its space from the ideograph before it",
          "> 因為颱風的關係，原訂本週六舉行的戶外活動將延到下個月，日期確|> 定後另行通知。|"
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，我用|> Excel 整理。",
