@@ -684,7 +684,13 @@ private:
     PhraseCuts phraseCutsAtTheColumn(const Level &level) const
     {
         PhraseCuts found;
-        forEachBoundary([&](const Boundary &x) {
+        // witnessCutsAPhrase's first tests, asked of a pair before its
+        // boundary is built: few lines are full and end in an ideograph.
+        const auto mayCutAPhrase = [&](const Unit &a, const Unit &b) {
+            return (a.flags & kLastIdeograph) && !((a.flags | b.flags) & kBlank) &&
+                   isFull(a, b, level.column);
+        };
+        forEachBoundary(mayCutAPhrase, [&](const Boundary &x) {
             if (!witnessCutsAPhrase(letterFacts_, level, x)) return true;
             ++found.count;
             found.withinADepth = found.withinADepth || x.a.depth == x.b.depth;
