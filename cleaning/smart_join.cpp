@@ -649,9 +649,10 @@ private:
         // inside a phrase shows the narrower, as a lone cut shows any column;
         // but not one to a shallower line, which would vouch both for the
         // column and for its own step down. A wrapper's continuations shown
-        // at the narrower column (showsItsContinuations) vouch for it in that
-        // single cut's stead, or with one cut where a lone witness stood at
-        // the wider: the steps down are that wrapper's own lines.
+        // at the narrower column (showsItsContinuations) vouch for it even
+        // where a lone witness stood at the wider: two of them are that
+        // wrapper's own lines, where a lone full line at a rebuilt line's
+        // width is most often an accident of the rebuilt width.
         if (found.count < 2) {
             const TypedWidths typed = evidence_.widestOnlyRebuilt()
                                           ? widestNotRebuilt(pass, onlyDepth)
@@ -663,9 +664,8 @@ private:
                 if (column < kMinWrapColumn || column >= level.column) continue;
                 const Level narrower = atColumn(pass, column, onlyDepth);
                 const PhraseCuts cuts = phraseCutsAtTheColumn(narrower);
-                const bool continued = showsItsContinuations(narrower);
                 if (cuts.count >= 2 || (found.count == 0 && cuts.withinADepth) ||
-                    (continued && (found.count == 0 || cuts.count >= 1))) {
+                    showsItsContinuations(narrower)) {
                     level = narrower;
                     found = witnesses(narrower);
                     break;
