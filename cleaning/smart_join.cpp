@@ -648,7 +648,11 @@ private:
         // Where not one break witnesses the wider column, a single break
         // inside a phrase shows the narrower, as a lone cut shows any column;
         // but not one to a shallower line, which would vouch both for the
-        // column and for its own step down.
+        // column and for its own step down. A wrapper's continuations shown
+        // at the narrower column (showsItsContinuations) vouch for it even
+        // where a lone witness stood at the wider: two of them are that
+        // wrapper's own lines, where a lone full line at a rebuilt line's
+        // width is most often an accident of the rebuilt width.
         if (found.count < 2) {
             const TypedWidths typed = evidence_.widestOnlyRebuilt()
                                           ? widestNotRebuilt(pass, onlyDepth)
@@ -660,7 +664,8 @@ private:
                 if (column < kMinWrapColumn || column >= level.column) continue;
                 const Level narrower = atColumn(pass, column, onlyDepth);
                 const PhraseCuts cuts = phraseCutsAtTheColumn(narrower);
-                if (cuts.count >= 2 || (found.count == 0 && cuts.withinADepth)) {
+                if (cuts.count >= 2 || (found.count == 0 && cuts.withinADepth) ||
+                    showsItsContinuations(narrower)) {
                     level = narrower;
                     found = witnesses(narrower);
                     break;
@@ -673,6 +678,17 @@ private:
         level.cutsALongLine = found.longLineCuts >= 1;
         readLatinWordBreaks(level);
         return level;
+    }
+
+    // Whether the lines full at `level`'s column go on the way a wrapper
+    // writes its continuations: twice a marker shallower, or without the
+    // prefix, or with their indentation copied. Most of the breaks that
+    // show these step down a depth and are no phrase cuts of one depth, but
+    // two of them at the width of the widest line no pass rebuilt show that
+    // width as surely: only a wrapper leaves them.
+    static bool showsItsContinuations(const Level &level)
+    {
+        return level.shallowerContinuations || level.prefixlessContinuations || level.copiedIndentations >= 2;
     }
 
     // The witnesses of `level`'s column that cut a phrase, and whether one

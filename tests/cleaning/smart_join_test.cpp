@@ -637,6 +637,15 @@ TEST(SmartJoin, UndoesTheWrapsOfEachLevel)
          "Thanks for sending the revised schedule so quickly.|"
          "I am sorry, I was travelling all of last week. The slides from|"
          "yesterday's talk are attached, together with the recording link."},
+        {"a level whose widest lines an earlier pass rebuilt, its column shown by markers lost at it",
+         ">> 下午的簡報延到四點，因為投影機還在維修。機票和飯店都訂好了，|> 行程表在附件裡，|"
+         ">> 請再幫我確認一次。如果 VPN 連不上，請先把電腦重新開機，再|> 試|> 一次。|"
+         ">> 家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。|"
+         ">> (3) 請在星期四以前把出差申請單交給部門助理，並附上預估的交|> 通費用",
+         "下午的簡報延到四點，因為投影機還在維修。機票和飯店都訂好了，行程表在附件裡，|"
+         "請再幫我確認一次。如果 VPN 連不上，請先把電腦重新開機，再試一次。|"
+         "家裡的冷氣這兩天怪怪的，我已經打電話叫師傅星期四來看。|"
+         "(3) 請在星期四以前把出差申請單交給部門助理，並附上預估的交通費用"},
         {"a URL broken after its query mark, where the query did not fit",
          "> 會議資料我已經放在共用資料夾，檔名是「第三季業績報告」，請大|> 家先看過。|> 詳細資訊請見：|"
          "> https://calendar.example.com/event?|> id=7f3a9c21-5b6d-4e8f-a0b1-c2d3e4f5a6b7",
