@@ -44,19 +44,19 @@ constexpr FamilyFloor kContinuationsWithoutPrefixFloor{"ContinuationsWithoutPref
                                                        0.0007}; // today 0.052 %
 constexpr FamilyFloor kContinuationsOneMarkerFewerFloor{"ContinuationsOneMarkerFewer",
                                                         LetterFamily::ContinuationsOneMarkerFewer,
-                                                        0.985,   // today 99.00 %
+                                                        0.985,   // today 99.05 %
                                                         0.0002}; // today 0.016 %
 constexpr FamilyFloor kWrappedTwiceFloor{"WrappedTwice", LetterFamily::WrappedTwice,
-                                         0.969,   // today 97.44 %
+                                         0.973,   // today 97.80 %
                                          0.0006}; // today 0.051 %
 constexpr FamilyFloor kCopiedIndentationFloor{"CopiedIndentation", LetterFamily::CopiedIndentation,
-                                              0.983,   // today 98.81 %
+                                              0.984,   // today 98.91 %
                                               0.0006}; // today 0.051 %
 constexpr FamilyFloor kUnicodeLineBreakingFloor{"UnicodeLineBreaking", LetterFamily::UnicodeLineBreaking,
-                                                0.987,   // today 99.24 %
+                                                0.988,   // today 99.31 %
                                                 0.0013}; // today 0.106 %
 constexpr FamilyFloor kLongLinesRewrappedFloor{"LongLinesRewrapped", LetterFamily::LongLinesRewrapped,
-                                               0.901,   // today 90.64 %
+                                               0.901,   // today 90.72 %
                                                0.0003}; // today 0.021 %
 
 class SmartJoinOnLetterFamily : public testing::TestWithParam<FamilyFloor> {};
