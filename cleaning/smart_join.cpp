@@ -416,9 +416,7 @@ private:
         if (const Verdict v = sentenceEndKeepsItsBreak(letter, level, x)) return *v;
         // The 80-column cap keeps text the author wrapped by hand, but not a
         // line typed longer that a mailer cut into pieces.
-        if (!fitsARebuiltLine(x) && !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
-            !latinLongLineCutAtTheColumn(glueFacts.characterCutting, level, x) &&
-            !latinLongLineWrappedAtTheColumn(glueFacts.characterCutting, level, x))
+        if (!fitsARebuiltLine(x) && !cutOfALineTypedLong(glueFacts.characterCutting, level, x))
             return {JoinKind::None, strong.glue, true};
         // One hand wraps a paragraph: when its author broke the line before
         // a at about the column, the short line after a is the end of their
@@ -1022,9 +1020,7 @@ private:
             // A break over the width cap that the pass undoes as a mailer's
             // cut of a line typed long shows no hand at work.
             if (!(found.wrappedByHand & depth) && showsWrappingByHandAtItsDepth(level, x.a, x.b) &&
-                !(level.twoWitnesses && longLineCutAtTheColumn(level, x)) &&
-                !latinLongLineCutAtTheColumn(cutting, level, x) &&
-                !latinLongLineWrappedAtTheColumn(cutting, level, x))
+                !cutOfALineTypedLong(cutting, level, x))
                 found.wrappedByHand |= depth;
             // Asked only where the pass refuses a join by it.
             if (level.twoWitnesses && !(witnessedTwice & witnessedInsideAParagraph & depth) &&

@@ -749,6 +749,16 @@ inline bool latinLongLineWrappedAtTheColumn(bool cutting, const Level &level, co
            ((b.flags & kEndsSentence) || endsItsParagraph(x) || isFull(b, *x.after, level.column));
 }
 
+// Whether the break is a mailer's cut of a line typed longer than a rebuilt
+// line may be, Chinese or English: the width cap keeps no such break, and it
+// shows no hand at work.
+inline bool cutOfALineTypedLong(bool cutting, const Level &level, const Boundary &x)
+{
+    return (level.twoWitnesses && longLineCutAtTheColumn(level, x)) ||
+           latinLongLineCutAtTheColumn(cutting, level, x) ||
+           latinLongLineWrappedAtTheColumn(cutting, level, x);
+}
+
 // How far ahead of a break longLineEndsInSight looks for the last piece of
 // its line: a paragraph typed as one line comes in a few pieces, and a
 // bound keeps a letter of a million full lines from being read again for
