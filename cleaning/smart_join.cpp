@@ -611,12 +611,7 @@ private:
                     found = atNarrower;
                 }
             }
-            level.twoWitnesses = found.count >= 2;
-            level.evidence = found.enoughAfresh();
-            level.cutsLongLines = found.longLineCuts >= 2;
-            level.cutsALongLine = found.longLineCuts >= 1;
-            readLatinWordBreaks(level);
-            return level;
+            return settled(level, found, found.enoughAfresh());
         }
         // The widest line may be one an earlier pass rebuilt: then the next
         // widest may be this level's column. A lone witness at a width that
@@ -670,7 +665,15 @@ private:
                 }
             }
         }
-        level.evidence = found.enough();
+        return settled(level, found, found.enough());
+    }
+
+    // The level as its witnesses leave it, `evidence` being whether they
+    // are believed, with the facts of its Latin word breaks the rules on
+    // long lines ask.
+    Level settled(Level level, const Witnesses &found, bool evidence) const
+    {
+        level.evidence = evidence;
         level.twoWitnesses = found.count >= 2;
         level.cutsLongLines = found.longLineCuts >= 2;
         level.cutsALongLine = found.longLineCuts >= 1;
